@@ -1,0 +1,71 @@
+#include "FontFace.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+
+// Japanese proportional Gothic faces, most like the original first.
+const char* const kJapaneseGothics[] = {
+    "IPAPGothic", "IPAexGothic", "Noto Sans CJK JP", "Source Han Sans JP",
+    "VL PGothic", "TakaoPGothic", "IPAGothic",
+};
+
+bool IsJapaneseGothicName(const QString& name) {
+    return name == QStringLiteral("ＭＳ Ｐゴシック") || name == QStringLiteral("MS PGothic") ||
+           name == QStringLiteral("ＭＳ ゴシック") || name == QStringLiteral("MS Gothic");
+}
+
+constexpr int kDefaultCharacterHeight = 12;
+
+} // namespace
+
+QString ResolveFontFace(const QString& requested) {
+    static QHash<QString, QString> resolved;
+    if (auto it = resolved.constFind(requested); it != resolved.constEnd())
+        return *it;
+
+    QString face = requested;
+    if (!QFontDatabase::hasFamily(requested) && IsJapaneseGothicName(requested)) {
+        for (const char* candidate : kJapaneseGothics) {
+            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
+                face = QString::fromLatin1(candidate);
+                break;
+            }
+        }
+    }
+    resolved.insert(requested, face);
+    return face;
+}
+
+QFont MakeFont(const QString& face, int height) {
+    QFont font(ResolveFontFace(face));
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    if (height < 0) {
+        font.setPixelSize(-height);
+    } else if (height == 0) {
+        font.setPixelSize(kDefaultCharacterHeight);
+    } else {
+        // A cell height: find the largest pixel size whose ascent plus descent
+        // does not exceed it, starting from the face's own proportion.
+        font.setPixelSize(1000);
+        const double cellPerPixel = QFontMetricsF(font).height() / 1000.0;
+        int size = std::max(1, static_cast<int>(std::lround(height / cellPerPixel)));
+        font.setPixelSize(size);
+        while (size > 1 && QFontMetrics(font).height() > height)
+            font.setPixelSize(--size);
+        while (true) {
+            QFont larger = font;
+            larger.setPixelSize(size + 1);
+            if (QFontMetrics(larger).height() > height)
+                break;
+            font = larger;
+            ++size;
+        }
+    }
+    return font;
+}

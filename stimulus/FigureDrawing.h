@@ -1,0 +1,27 @@
+#pragma once
+// Puts the figures on a canvas. The left figure is redrawn by restoring the
+// reference scene (ground, instruction line, right figure) where it stood and
+// drawing it anew on top, so the figure the user compares against stays whole
+// however far the left one grows.
+#include "Geometry.h"
+#include "platform/Canvas.h"
+
+#include <QRect>
+
+namespace stimulus {
+
+// The ellipse in the box (X - R, Y - R) to (X + R, Y + R), current pen and brush.
+void DrawCircle(TCanvas& canvas, const Circle& circle);
+
+// The figure's circles in their drawing order.
+void DrawFigure(TCanvas& canvas, const Figure& figure);
+
+// Every pixel that drawing `figure` with a pen of `penWidth` can touch.
+QRect FigureBounds(const Figure& figure, int penWidth);
+
+// Replaces the left figure at `oldOffset` by the one at `newOffset`. The
+// canvas must hold `reference` with the left figure at `oldOffset` drawn on top.
+void RedrawLeftFigure(TCanvas& canvas, const TCanvas& reference, const Layout& layout,
+                      std::int32_t oldOffset, std::int32_t newOffset);
+
+} // namespace stimulus

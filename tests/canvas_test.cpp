@@ -1,0 +1,214 @@
+// The canvas draws like the platform the figures were designed on: aliased
+// shapes in exact colours, GDI-style font heights, a Japanese face for the
+// Japanese texts.
+#include "platform/Canvas.h"
+#include "platform/FontFace.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+namespace {
+
+const QRgb kBlack = qRgb(0, 0, 0);
+const QRgb kWhite = qRgb(255, 255, 255);
+const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
+const QString kInstruction = QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
+
+TCanvas WhiteCanvas(int width, int height) {
+    TCanvas canvas(clWhite);
+    canvas.Resize(QSize(width, height));
+    canvas.Brush.Color = clWhite;
+    canvas.Font.Name = kGothic;
+    return canvas;
+}
+
+int CountColour(const QImage& image, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) | 0xFF000000) == colour;
+    return count;
+}
+
+// Distance from (cx, cy) to the outermost black pixel along the row through cy.
+int OutlineReachRight(const TCanvas& canvas, int cx, int cy) {
+    int reach = -1;
+    for (int x = cx; x < canvas.Size().width(); ++x)
+        if (canvas.Pixel(x, cy) == kBlack)
+            reach = x - cx;
+    return reach;
+}
+
+} // namespace
+
+class CanvasTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ellipseOutlineAtRadiusWithWhiteInterior_data() {
+        QTest::addColumn<int>("radius");
+        QTest::addColumn<int>("penWidth");
+        QTest::newRow("pen 0 draws one pixel") << 40 << 0;
+        QTest::newRow("pen 1") << 40 << 1;
+        QTest::newRow("pen 3") << 56 << 3;
+        QTest::newRow("pen 10") << 120 << 10;
+    }
+    void ellipseOutlineAtRadiusWithWhiteInterior() {
+        QFETCH(int, radius);
+        QFETCH(int, penWidth);
+        TCanvas canvas = WhiteCanvas(400, 400);
+        canvas.Pen.Color = clBlack;
+        canvas.Pen.Width = penWidth;
+        const int cx = 200, cy = 200;
+        canvas.Ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
+
+        const QImage& image = canvas.Image();
+        QCOMPARE(CountColour(image, kBlack) + CountColour(image, kWhite), image.width() * image.height());
+        QCOMPARE(canvas.Pixel(cx, cy), kWhite);
+        const int halfPen = std::max(1, penWidth) / 2;
+        const int reach = OutlineReachRight(canvas, cx, cy);
+        QVERIFY2(std::abs(reach - radius) <= halfPen + 1, qPrintable(QString::number(reach)));
+        // The outline is as wide as the pen: count black pixels along the row.
+        int thickness = 0;
+        for (int x = cx; x < cx + radius + penWidth + 2; ++x)
+            thickness += canvas.Pixel(x, cy) == kBlack;
+        QVERIFY2(std::abs(thickness - std::max(1, penWidth)) <= 1, qPrintable(QString::number(thickness)));
+    }
+
+    void whitePassLeavesNoFringe() {
+        TCanvas canvas = WhiteCanvas(300, 300);
+        for (int pen : {0, 1, 2, 5}) {
+            canvas.Pen.Width = pen;
+            canvas.Pen.Color = clBlack;
+            canvas.Ellipse(37, 41, 251, 263);
+            canvas.Pen.Color = clWhite;
+            canvas.Ellipse(37, 41, 251, 263);
+            QCOMPARE(CountColour(canvas.Image(), kWhite), 300 * 300);
+        }
+    }
+
+    void reversedCornersDrawTheSameEllipse() {
+        TCanvas ordered = WhiteCanvas(200, 200);
+        TCanvas reversed = WhiteCanvas(200, 200);
+        ordered.Pen.Width = reversed.Pen.Width = 2;
+        ordered.Ellipse(60, 50, 140, 150);
+        reversed.Ellipse(140, 150, 60, 50);
+        QCOMPARE(reversed.Image(), ordered.Image());
+        QVERIFY(CountColour(ordered.Image(), kBlack) > 0);
+    }
+
+    void collapsedBoxDoesNotCrash() {
+        TCanvas canvas = WhiteCanvas(50, 50);
+        canvas.Ellipse(25, 25, 25, 25);
+        canvas.Ellipse(-100000, -100000, 100000, 100000);
+        canvas.Ellipse(900, 900, 1000, 1000); // wholly outside
+        QCOMPARE(canvas.Size(), QSize(50, 50));
+    }
+
+    void rectangleCoversTheBoxExactly() {
+        TCanvas canvas(clBtnFace);
+        canvas.Resize(QSize(100, 80));
+        canvas.Pen.Color = clWhite;
+        canvas.Brush.Color = clWhite;
+        canvas.Rectangle(0, 0, 100, 80);
+        QCOMPARE(CountColour(canvas.Image(), kWhite), 100 * 80);
+
+        TCanvas inner = WhiteCanvas(100, 80);
+        inner.Brush.Color = clBlack;
+        inner.Pen.Color = clBlack;
+        inner.Rectangle(10, 20, 30, 25); // excludes right and bottom edges
+        QCOMPARE(CountColour(inner.Image(), kBlack), 20 * 5);
+    }
+
+    void fontHeightFollowsTheSign_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("cell 23") << 23;
+        QTest::newRow("cell 12") << 12;
+        QTest::newRow("cell 72") << 72;
+        QTest::newRow("character 12") << -12;
+        QTest::newRow("character 16") << -16;
+    }
+    void fontHeightFollowsTheSign() {
+        QFETCH(int, height);
+        const QFont font = MakeFont(kGothic, height);
+        const QFontMetrics metrics(font);
+        if (height > 0) {
+            QVERIFY2(metrics.height() <= height && metrics.height() >= height - 1,
+                     qPrintable(QString::number(metrics.height())));
+        } else {
+            QCOMPARE(font.pixelSize(), -height);
+        }
+    }
+
+    void textOutFillsItsCellWithTheBrush() {
+        TCanvas canvas(clBtnFace);
+        canvas.Resize(QSize(800, 60));
+        canvas.Brush.Color = clWhite;
+        canvas.Font.Name = kGothic;
+        canvas.Font.Height = 23;
+        canvas.Font.Color = clBlack;
+        canvas.TextOut(10, 5, kInstruction);
+        const int width = canvas.TextWidth(kInstruction);
+        QVERIFY(width > 0);
+        const int cell = canvas.TextHeight(kInstruction);
+        // Trailing spaces count in the width and are filled with the brush.
+        QCOMPARE(canvas.Pixel(10 + width - 2, 5 + cell / 2), kWhite);
+        QVERIFY(canvas.Pixel(10 + width + 1, 5 + cell / 2) != kWhite);
+        QVERIFY(canvas.Pixel(9, 5) != kWhite);
+        int black = 0;
+        for (int y = 5; y < 5 + cell; ++y)
+            for (int x = 10; x < 10 + width; ++x)
+                black += canvas.Pixel(x, y) == kBlack;
+        QVERIFY(black > 100);
+    }
+
+    // Every character of the Japanese texts comes from one installed
+    // Japanese face, so none shows as an empty box.
+    void japaneseTextsUseOneJapaneseFace() {
+        const QString face = ResolveFontFace(kGothic);
+        QVERIFY2(face != kGothic, "a substitute face must be chosen");
+        const QFont font = MakeFont(kGothic, 23);
+        const QFontMetrics metrics(font);
+        const QString texts = kInstruction + QStringLiteral("GOボタンを押して下さい左円の直径 = ピクセル右");
+        for (const QChar c : texts)
+            QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("missing glyph: ") + c));
+
+        // Distinct characters render as distinct shapes (boxes would all match).
+        auto render = [&](const QString& text) {
+            TCanvas canvas = WhiteCanvas(40, 40);
+            canvas.Font.Height = 23;
+            canvas.Font.Color = clBlack;
+            canvas.TextOut(2, 2, text);
+            return canvas.Image();
+        };
+        const QImage small = render(QStringLiteral("小"));
+        QVERIFY(small != render(QStringLiteral("大")));
+        QVERIFY(render(QStringLiteral("Ｎ")) != render(QStringLiteral("Ｍ")));
+        QVERIFY(CountColour(small, kBlack) > 10);
+    }
+
+    void resizeGrowsOnlyAndKeepsTheDrawing() {
+        TCanvas canvas = WhiteCanvas(100, 100);
+        canvas.Ellipse(10, 10, 90, 90);
+        const QImage before = canvas.Image();
+        canvas.Resize(QSize(50, 50));
+        QCOMPARE(canvas.Size(), QSize(100, 100));
+        canvas.Resize(QSize(150, 120));
+        QCOMPARE(canvas.Size(), QSize(150, 120));
+        QCOMPARE(canvas.Image().copy(0, 0, 100, 100), before);
+        QCOMPARE(canvas.Pixel(140, 110), kWhite);
+    }
+
+    void reportsOnlyWhatChanged() {
+        TCanvas canvas = WhiteCanvas(500, 500);
+        QRect changed;
+        canvas.OnChange = [&](const QRect& rect) { changed |= rect; };
+        canvas.Pen.Width = 3;
+        canvas.Ellipse(100, 120, 160, 180);
+        QVERIFY(changed.contains(QRect(98, 118, 64, 64)));
+        QVERIFY(changed.width() < 80 && changed.height() < 80);
+    }
+};
+
+QTEST_MAIN(CanvasTest)
+#include "canvas_test.moc"
