@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. The window tests need an X server:
-# ctest starts its own Xvfb for those (see tests/CMakeLists.txt).
+# Sets up, builds and runs every test, twice: a plain build, then one under
+# AddressSanitizer and UndefinedBehaviorSanitizer. The window tests need an
+# X server: the end-to-end test starts its own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+
+jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+echo "== the same tests under ASan and UBSan =="
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPTALVIK_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j"$jobs"
+export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
+export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
