@@ -110,7 +110,7 @@ void TCanvas::Resize(QSize size) {
     Changed(image_.rect());
 }
 
-void TCanvas::Changed(const QRect& rect) {
-    if (OnChange && !rect.isEmpty())
-        OnChange(rect);
+void TCanvas::Changed(const QRegion& region) {
+    if (OnChange && !region.isEmpty())
+        OnChange(region);
 }

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <functional>
 
@@ -54,11 +55,11 @@ public:
     const QImage& Image() const { return image_; }
     QRgb Pixel(int x, int y) const { return image_.pixel(x, y); }
 
-    // Told of every rectangle that changed, to repaint just that.
-    std::function<void(const QRect&)> OnChange;
+    // Told of every region that changed, to repaint just that.
+    std::function<void(const QRegion&)> OnChange;
 
 private:
-    void Changed(const QRect& rect);
+    void Changed(const QRegion& region);
 
     QImage image_;
     TColor ground_;

@@ -202,7 +202,7 @@ private slots:
     void reportsOnlyWhatChanged() {
         TCanvas canvas = WhiteCanvas(500, 500);
         QRect changed;
-        canvas.OnChange = [&](const QRect& rect) { changed |= rect; };
+        canvas.OnChange = [&](const QRegion& region) { changed |= region.boundingRect(); };
         canvas.Pen.Width = 3;
         canvas.Ellipse(100, 120, 160, 180);
         QVERIFY(changed.contains(QRect(98, 118, 64, 64)));

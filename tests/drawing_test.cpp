@@ -112,7 +112,7 @@ private slots:
     void redrawChangesOnlyTheFiguresArea() {
         Scene scene(3840, 2160);
         QRect changed;
-        scene.canvas.OnChange = [&](const QRect& rect) { changed |= rect; };
+        scene.canvas.OnChange = [&](const QRegion& region) { changed |= region.boundingRect(); };
         scene.Redraw(-1);
         const QRect area = FigureBounds(LeftFigure(scene.layout, 0), scene.layout.PenWidth);
         QVERIFY(area.contains(changed));
