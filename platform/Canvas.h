@@ -3,6 +3,7 @@
 // window shows it, and anything the window system asks to repaint comes from
 // it. Drawing is aliased, so only the colours drawn ever appear.
 #include "Color.h"
+#include "EllipseSpans.h"
 #include "String.h"
 
 #include <QImage>
@@ -10,6 +11,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <vector>
 
 struct TPen {
     TColor Color = clBlack;
@@ -27,7 +29,7 @@ struct TFont {
 };
 
 class TCanvas {
-public:
+  public:
     // An empty canvas grows with Resize; its ground is `ground`.
     explicit TCanvas(TColor ground = clWhite);
 
@@ -38,6 +40,11 @@ public:
     // The ellipse inscribed in the box with corners (x1, y1) and (x2, y2),
     // corners in pixel-edge coordinates, taken as given even when reversed.
     void Ellipse(int x1, int y1, int x2, int y2);
+    // Replaces ellipses drawn in order over `reference` with the current pen
+    // and brush by another such group, writing only the pixels that change,
+    // so the cost follows the outlines that move, not the area they enclose.
+    void ReplaceEllipses(const std::vector<EllipseBox>& drawn, const std::vector<EllipseBox>& next,
+                         const TCanvas& reference);
     void Rectangle(int x1, int y1, int x2, int y2);
     // Text with the top-left of its first cell at (x, y), on the brush colour.
     void TextOut(int x, int y, const String& text);
@@ -58,7 +65,7 @@ public:
     // Told of every region that changed, to repaint just that.
     std::function<void(const QRegion&)> OnChange;
 
-private:
+  private:
     void Changed(const QRegion& region);
 
     QImage image_;

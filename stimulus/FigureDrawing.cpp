@@ -1,6 +1,7 @@
 #include "FigureDrawing.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace stimulus {
 
@@ -27,12 +28,28 @@ QRect FigureBounds(const Figure& figure, int penWidth) {
     return bounds;
 }
 
+namespace {
+
+std::vector<EllipseBox> Boxes(const Figure& figure) {
+    std::vector<EllipseBox> boxes;
+    for (const Circle& c : figure)
+        boxes.push_back(EllipseBox{c.X - c.R, c.Y - c.R, c.X + c.R, c.Y + c.R});
+    return boxes;
+}
+
+} // namespace
+
 void RedrawLeftFigure(TCanvas& canvas, const TCanvas& reference, const Layout& layout,
                       std::int32_t oldOffset, std::int32_t newOffset) {
-    const QRect old = FigureBounds(LeftFigure(layout, oldOffset), canvas.Pen.Width);
-    canvas.CopyRect(old, reference, old);
     canvas.Pen.Color = clBlack;
-    DrawFigure(canvas, LeftFigure(layout, newOffset));
+    const Figure next = LeftFigure(layout, newOffset);
+    if (oldOffset == newOffset) {
+        // Drawing a figure over itself changes nothing, and at a trial start
+        // it is not on the canvas yet: either way, draw it whole.
+        DrawFigure(canvas, next);
+        return;
+    }
+    canvas.ReplaceEllipses(Boxes(LeftFigure(layout, oldOffset)), Boxes(next), reference);
 }
 
 } // namespace stimulus

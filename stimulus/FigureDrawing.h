@@ -20,7 +20,9 @@ void DrawFigure(TCanvas& canvas, const Figure& figure);
 QRect FigureBounds(const Figure& figure, int penWidth);
 
 // Replaces the left figure at `oldOffset` by the one at `newOffset`. The
-// canvas must hold `reference` with the left figure at `oldOffset` drawn on top.
+// canvas must hold `reference` with the left figure at `oldOffset` drawn on
+// top; when the offsets are equal the figure may also be absent (trial start).
+// Only pixels that change are written, and only they are reported.
 void RedrawLeftFigure(TCanvas& canvas, const TCanvas& reference, const Layout& layout,
                       std::int32_t oldOffset, std::int32_t newOffset);
 

@@ -9,7 +9,9 @@ namespace {
 
 // The six ring directions at (2k + 1) * pi / 6: the integer times pi first,
 // then the division, each step in extended precision.
-Extended RingAngle(int k) { return static_cast<Extended>(2 * k + 1) * Pi / 6; }
+Extended RingAngle(int k) {
+    return static_cast<Extended>(2 * k + 1) * Pi / 6;
+}
 
 void PlaceRing(Figure& figure, std::int32_t centerX, std::int32_t centerY, Extended distance,
                std::int32_t radius) {
@@ -53,6 +55,8 @@ Figure LeftFigure(const Layout& layout, std::int32_t radiusOffset) {
     return figure;
 }
 
-std::int32_t LowestRadiusOffset(const Layout& layout) { return 1 - layout.BaseRadius; }
+std::int32_t LowestRadiusOffset(const Layout& layout) {
+    return 1 - layout.BaseRadius;
+}
 
 } // namespace stimulus

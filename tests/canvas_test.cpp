@@ -5,6 +5,7 @@
 #include "platform/FontFace.h"
 
 #include <QFontMetrics>
+#include <QRandomGenerator>
 #include <QTest>
 
 namespace {
@@ -44,7 +45,7 @@ int OutlineReachRight(const TCanvas& canvas, int cx, int cy) {
 class CanvasTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void ellipseOutlineAtRadiusWithWhiteInterior_data() {
         QTest::addColumn<int>("radius");
         QTest::addColumn<int>("penWidth");
@@ -63,7 +64,8 @@ private slots:
         canvas.Ellipse(cx - radius, cy - radius, cx + radius, cy + radius);
 
         const QImage& image = canvas.Image();
-        QCOMPARE(CountColour(image, kBlack) + CountColour(image, kWhite), image.width() * image.height());
+        QCOMPARE(CountColour(image, kBlack) + CountColour(image, kWhite),
+                 image.width() * image.height());
         QCOMPARE(canvas.Pixel(cx, cy), kWhite);
         const int halfPen = std::max(1, penWidth) / 2;
         const int reach = OutlineReachRight(canvas, cx, cy);
@@ -72,7 +74,8 @@ private slots:
         int thickness = 0;
         for (int x = cx; x < cx + radius + penWidth + 2; ++x)
             thickness += canvas.Pixel(x, cy) == kBlack;
-        QVERIFY2(std::abs(thickness - std::max(1, penWidth)) <= 1, qPrintable(QString::number(thickness)));
+        QVERIFY2(std::abs(thickness - std::max(1, penWidth)) <= 1,
+                 qPrintable(QString::number(thickness)));
     }
 
     void whitePassLeavesNoFringe() {
@@ -169,7 +172,8 @@ private slots:
         QVERIFY2(face != kGothic, "a substitute face must be chosen");
         const QFont font = MakeFont(kGothic, 23);
         const QFontMetrics metrics(font);
-        const QString texts = kInstruction + QStringLiteral("GOボタンを押して下さい左円の直径 = ピクセル右");
+        const QString texts =
+            kInstruction + QStringLiteral("GOボタンを押して下さい左円の直径 = ピクセル右");
         for (const QChar c : texts)
             QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("missing glyph: ") + c));
 
@@ -199,14 +203,72 @@ private slots:
         QCOMPARE(canvas.Pixel(140, 110), kWhite);
     }
 
+    // Replacing a group of ellipses gives exactly what drawing the new group
+    // over the reference gives, for overlapping, reversed, collapsed and
+    // partly outside boxes, and reports every pixel it changed.
+    void replacingEllipsesEqualsDrawingAnew() {
+        QRandomGenerator random(20261215);
+        for (int round = 0; round < 200; ++round) {
+            TCanvas reference = WhiteCanvas(160, 120);
+            reference.Pen.Width = 1;
+            reference.Ellipse(20, 10, 150, 110); // something under the group
+            const int pen = random.bounded(0, 7);
+            auto randomGroup = [&] {
+                std::vector<EllipseBox> group(random.bounded(0, 5));
+                for (EllipseBox& box : group)
+                    box = EllipseBox{random.bounded(-30, 190), random.bounded(-30, 150),
+                                     random.bounded(-30, 190), random.bounded(-30, 150)};
+                if (random.bounded(2) && !group.empty()) // circles, as the figures use
+                    group[0].Y2 = group[0].Y1 + (group[0].X2 - group[0].X1);
+                return group;
+            };
+            const std::vector<EllipseBox> drawn = randomGroup(), next = randomGroup();
+            auto drawOver = [&](const std::vector<EllipseBox>& group) {
+                TCanvas canvas;
+                canvas.Assign(reference);
+                canvas.Pen.Width = pen;
+                for (const EllipseBox& b : group)
+                    canvas.Ellipse(b.X1, b.Y1, b.X2, b.Y2);
+                return canvas;
+            };
+            TCanvas canvas = drawOver(drawn);
+            const QImage before = canvas.Image();
+            QRegion reported;
+            canvas.OnChange = [&](const QRegion& region) { reported += region; };
+            canvas.ReplaceEllipses(drawn, next, reference);
+            QCOMPARE(canvas.Image(), drawOver(next).Image());
+            for (int y = 0; y < 120; ++y)
+                for (int x = 0; x < 160; ++x)
+                    if (canvas.Pixel(x, y) != before.pixel(x, y))
+                        QVERIFY2(reported.contains(QPoint(x, y)),
+                                 qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+    }
+
+    // Rows taken one after another are stepped from the previous row; they
+    // must agree with rows solved on their own.
+    void steppedRowsMatchSolvedRows() {
+        QRandomGenerator random(7);
+        for (int round = 0; round < 300; ++round) {
+            const int x = random.bounded(-50, 50), y = random.bounded(-50, 50);
+            const int d = random.bounded(-120, 120), pen = random.bounded(0, 9);
+            const EllipseBox box{x, y, x + d, y + d};
+            EllipseRaster walked(box, pen);
+            for (int row = walked.Top() - 1; row <= walked.Bottom() + 1; ++row) {
+                EllipseRaster fresh(box, pen);
+                QCOMPARE(walked.Row(row), fresh.Row(row));
+            }
+        }
+    }
+
     void reportsOnlyWhatChanged() {
         TCanvas canvas = WhiteCanvas(500, 500);
         QRect changed;
         canvas.OnChange = [&](const QRegion& region) { changed |= region.boundingRect(); };
         canvas.Pen.Width = 3;
         canvas.Ellipse(100, 120, 160, 180);
-        QVERIFY(changed.contains(QRect(98, 118, 64, 64)));
-        QVERIFY(changed.width() < 80 && changed.height() < 80);
+        QVERIFY(changed.contains(QRect(100, 120, 60, 60)));
+        QVERIFY(changed.width() <= 64 && changed.height() <= 64);
     }
 };
 

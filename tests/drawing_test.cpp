@@ -56,7 +56,7 @@ struct Scene {
 class DrawingTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     // Each circle's centre is white and its outline black at the radius.
     void circlesStandWhereTheGeometryPutsThem() {
         Scene scene(1000, 700);
@@ -67,7 +67,10 @@ private slots:
                 bool outline = false;
                 for (int d = -layout.PenWidth; d <= layout.PenWidth; ++d)
                     outline |= scene.canvas.Pixel(c.X + c.R + d, c.Y) == kBlack;
-                QVERIFY2(outline, qPrintable(QStringLiteral("no outline at %1,%2 r %3").arg(c.X).arg(c.Y).arg(c.R)));
+                QVERIFY2(
+                    outline,
+                    qPrintable(
+                        QStringLiteral("no outline at %1,%2 r %3").arg(c.X).arg(c.Y).arg(c.R)));
                 QCOMPARE(scene.canvas.Pixel(c.X + c.R + layout.PenWidth + 2, c.Y) == kBlack, false);
             }
         }

@@ -21,7 +21,7 @@ Layout MakeLayout(int left, int right, int centerY, int base, int text, int pen)
 class GeometryTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void roundsHalvesToEven_data() {
         QTest::addColumn<long double>("value");
         QTest::addColumn<int>("expected");
@@ -48,14 +48,21 @@ private slots:
         QTest::addColumn<Layout>("expected");
         QTest::newRow("worked example") << 1000 << 700 << MakeLayout(225, 650, 350, 56, 23, 3);
         // 72.5 and 71.5 both round to 72.
-        QTest::newRow("base radius half to even down") << 1289 << 700 << MakeLayout(290, 838, 350, 72, 23, 3);
-        QTest::newRow("base radius half to even up") << 1272 << 700 << MakeLayout(286, 827, 350, 72, 23, 3);
+        QTest::newRow("base radius half to even down")
+            << 1289 << 700 << MakeLayout(290, 838, 350, 72, 23, 3);
+        QTest::newRow("base radius half to even up")
+            << 1272 << 700 << MakeLayout(286, 827, 350, 72, 23, 3);
         // 1310 * 2.6 is just below 3406 in extended precision: 851, not 852.
-        QTest::newRow("extended product below half 1310") << 1310 << 700 << MakeLayout(295, 851, 350, 74, 23, 3);
-        QTest::newRow("extended product below half 1550") << 1550 << 700 << MakeLayout(349, 1007, 350, 87, 23, 3);
-        QTest::newRow("extended product below half 190") << 190 << 700 << MakeLayout(43, 123, 350, 11, 23, 3);
-        QTest::newRow("height below 200: pen 0") << 1000 << 199 << MakeLayout(225, 650, 99, 56, 6, 0);
-        QTest::newRow("height below 30: text 0") << 1000 << 29 << MakeLayout(225, 650, 14, 56, 0, 0);
+        QTest::newRow("extended product below half 1310")
+            << 1310 << 700 << MakeLayout(295, 851, 350, 74, 23, 3);
+        QTest::newRow("extended product below half 1550")
+            << 1550 << 700 << MakeLayout(349, 1007, 350, 87, 23, 3);
+        QTest::newRow("extended product below half 190")
+            << 190 << 700 << MakeLayout(43, 123, 350, 11, 23, 3);
+        QTest::newRow("height below 200: pen 0")
+            << 1000 << 199 << MakeLayout(225, 650, 99, 56, 6, 0);
+        QTest::newRow("height below 30: text 0")
+            << 1000 << 29 << MakeLayout(225, 650, 14, 56, 0, 0);
         QTest::newRow("one pixel") << 1 << 1 << MakeLayout(0, 1, 0, 0, 0, 0);
     }
     void layout() {
@@ -70,7 +77,8 @@ private slots:
         for (int width = 1310; width <= 1550; width += 40) {
             const int exactFloor = width * 26 / 40;
             QCOMPARE(ComputeLayout(width, 700).RightCenterX, exactFloor);
-            QVERIFY2(width * 26 % 40 == 20, "each of these widths is an exact half in real arithmetic");
+            QVERIFY2(width * 26 % 40 == 20,
+                     "each of these widths is an exact half in real arithmetic");
         }
     }
 
@@ -80,24 +88,46 @@ private slots:
         QTest::addColumn<int>("offset");
         QTest::addColumn<Figure>("right");
         QTest::addColumn<Figure>("left");
-        const Figure right1000{{{650, 350, 56}, {650, 501, 73}, {519, 426, 73}, {519, 274, 73},
-                                {650, 199, 73}, {781, 274, 73}, {781, 426, 73}}};
-        QTest::newRow("worked example, offset 0")
-            << 1000 << 700 << 0 << right1000
-            << Figure{{{225, 350, 56}, {225, 428, 11}, {157, 389, 11}, {157, 311, 11},
-                       {225, 272, 11}, {293, 311, 11}, {293, 389, 11}}};
-        QTest::newRow("worked example, offset -5")
-            << 1000 << 700 << -5 << right1000
-            << Figure{{{225, 350, 51}, {225, 423, 11}, {161, 387, 11}, {161, 313, 11},
-                       {225, 277, 11}, {289, 313, 11}, {289, 387, 11}}};
+        const Figure right1000{{{650, 350, 56},
+                                {650, 501, 73},
+                                {519, 426, 73},
+                                {519, 274, 73},
+                                {650, 199, 73},
+                                {781, 274, 73},
+                                {781, 426, 73}}};
+        QTest::newRow("worked example, offset 0") << 1000 << 700 << 0 << right1000
+                                                  << Figure{{{225, 350, 56},
+                                                             {225, 428, 11},
+                                                             {157, 389, 11},
+                                                             {157, 311, 11},
+                                                             {225, 272, 11},
+                                                             {293, 311, 11},
+                                                             {293, 389, 11}}};
+        QTest::newRow("worked example, offset -5") << 1000 << 700 << -5 << right1000
+                                                   << Figure{{{225, 350, 51},
+                                                              {225, 423, 11},
+                                                              {161, 387, 11},
+                                                              {161, 313, 11},
+                                                              {225, 277, 11},
+                                                              {289, 313, 11},
+                                                              {289, 387, 11}}};
         // The computed sines of 210 and 330 degrees differ in their last
         // bits, so ring circles 3 and 5 land one pixel apart.
-        QTest::newRow("sine decides an exact half")
-            << 1600 << 870 << 5
-            << Figure{{{1040, 435, 90}, {1040, 678, 117}, {830, 556, 117}, {830, 314, 117},
-                       {1040, 192, 117}, {1250, 313, 117}, {1250, 556, 117}}}
-            << Figure{{{360, 435, 95}, {360, 566, 18}, {247, 500, 18}, {247, 370, 18},
-                       {360, 304, 18}, {473, 369, 18}, {473, 500, 18}}};
+        QTest::newRow("sine decides an exact half") << 1600 << 870 << 5
+                                                    << Figure{{{1040, 435, 90},
+                                                               {1040, 678, 117},
+                                                               {830, 556, 117},
+                                                               {830, 314, 117},
+                                                               {1040, 192, 117},
+                                                               {1250, 313, 117},
+                                                               {1250, 556, 117}}}
+                                                    << Figure{{{360, 435, 95},
+                                                               {360, 566, 18},
+                                                               {247, 500, 18},
+                                                               {247, 370, 18},
+                                                               {360, 304, 18},
+                                                               {473, 369, 18},
+                                                               {473, 500, 18}}};
     }
     void figures() {
         QFETCH(int, width);
