@@ -10,7 +10,7 @@ namespace {
 
 // Japanese proportional Gothic faces, most like the original first.
 const char* const kJapaneseGothics[] = {
-    "IPAPGothic", "IPAexGothic", "Noto Sans CJK JP", "Source Han Sans JP",
+    "IPAPGothic", "IPAexGothic",  "Noto Sans CJK JP", "Source Han Sans JP",
     "VL PGothic", "TakaoPGothic", "IPAGothic",
 };
 

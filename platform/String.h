@@ -4,4 +4,6 @@
 
 using String = QString;
 
-inline String IntToStr(long long value) { return QString::number(value); }
+inline String IntToStr(long long value) {
+    return QString::number(value);
+}

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  libxcb1-dev
   fonts-ipafont-gothic
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick

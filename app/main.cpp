@@ -1,0 +1,22 @@
+// PTalvik: the size-contrast illusion of circles. Match the left central
+// circle to the right one with N and M, then ask for both true sizes.
+#include "platform/Application.h"
+#include "platform/Exceptions.h"
+#include "window/UTalvik.h"
+
+#include <cstdio>
+
+int main(int argc, char* argv[]) {
+    TApplication application(argc, argv);
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const std::exception& error) {
+        // A faulty window definition: nothing to run.
+        std::fprintf(stderr, "%s\n", error.what());
+        ShowException(error);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include "Control.h"
+
+#include "Form.h"
+#include "MulDiv.h"
+
+TControl::TControl(QWidget& widget, TForm& owner) : widget_(widget), owner_(owner) {
+    owner.InsertControl(this);
+    RegisterProperty(QStringLiteral("Left"),
+                     [this](const TPropertyValue& v) { SetLeft(v.AsInteger()); });
+    RegisterProperty(QStringLiteral("Top"),
+                     [this](const TPropertyValue& v) { SetTop(v.AsInteger()); });
+    RegisterProperty(QStringLiteral("Width"),
+                     [this](const TPropertyValue& v) { SetWidth(v.AsInteger()); });
+    RegisterProperty(QStringLiteral("Height"),
+                     [this](const TPropertyValue& v) { SetHeight(v.AsInteger()); });
+    RegisterProperty(QStringLiteral("Caption"),
+                     [this](const TPropertyValue& v) { SetCaption(v.AsString()); });
+    RegisterProperty(QStringLiteral("Visible"),
+                     [this](const TPropertyValue& v) { SetVisible(v.AsBoolean()); });
+    RegisterProperty(QStringLiteral("Enabled"),
+                     [this](const TPropertyValue& v) { SetEnabled(v.AsBoolean()); });
+}
+
+int TControl::Left() const {
+    return widget_.x();
+}
+void TControl::SetLeft(int value) {
+    widget_.move(value, widget_.y());
+}
+int TControl::Top() const {
+    return widget_.y();
+}
+void TControl::SetTop(int value) {
+    widget_.move(widget_.x(), value);
+}
+int TControl::Width() const {
+    return widget_.width();
+}
+void TControl::SetWidth(int value) {
+    widget_.resize(value, widget_.height());
+}
+int TControl::Height() const {
+    return widget_.height();
+}
+void TControl::SetHeight(int value) {
+    widget_.resize(widget_.width(), value);
+}
+
+bool TControl::Visible() const {
+    return !widget_.isHidden();
+}
+
+void TControl::SetVisible(bool value) {
+    if (!value)
+        owner_.DefocusControl(widget_);
+    widget_.setVisible(value);
+}
+
+bool TControl::Enabled() const {
+    return widget_.isEnabled();
+}
+
+void TControl::SetEnabled(bool value) {
+    if (!value)
+        owner_.DefocusControl(widget_);
+    widget_.setEnabled(value);
+}
+
+void TControl::ScaleBy(int m, int d) {
+    widget_.setGeometry(MulDiv(Left(), m, d), MulDiv(Top(), m, d), MulDiv(Width(), m, d),
+                        MulDiv(Height(), m, d));
+}

@@ -1,0 +1,108 @@
+#pragma once
+// A top-level window built from a window definition named after its class.
+// Its client area shows a retained canvas under its controls, so a repaint
+// shows what the handlers last drew. Focus follows the form style: hiding or
+// disabling the focused control gives the focus to the form itself, where
+// the form's key handler sees the characters typed.
+#include "Canvas.h"
+#include "Object.h"
+#include "Persistent.h"
+
+#include <QHash>
+#include <QWidget>
+
+#include <variant>
+#include <vector>
+
+class TControl;
+
+enum TWindowState { wsNormal, wsMaximized };
+
+class TForm : public QWidget, public TPersistent {
+    Q_OBJECT
+  public:
+    TForm();
+
+  private:
+    TCanvas canvas_;
+
+  public:
+    TCanvas* const Canvas = &canvas_;
+    TNotifyEvent OnActivate;
+    TKeyPressEvent OnKeyPress;
+
+    int ClientWidth() const { return width(); }
+    int ClientHeight() const { return height(); }
+    // Returns with the client size in force.
+    void SetWindowState(TWindowState state);
+    // Paints whatever awaits painting before it returns.
+    void Update() { repaint(); }
+    void Close() { close(); }
+    // Shows the window at its place and takes the keyboard.
+    void Show();
+
+    // Reads the definition resource named after the class (TForm1: TFORM1).
+    void ReadDefinition();
+
+    // For the definition reader and the controls.
+    void InsertControl(TControl* control) { controls_.push_back(control); }
+    bool HasField(const QString& name) const { return fields_.contains(name); }
+    QStringList FieldNames() const { return fields_.keys(); }
+    // False when the field holds another class.
+    bool BindField(const QString& name, TControl* control) const { return fields_[name](control); }
+    // Throws EPropertyValue when there is no such handler or it takes other arguments.
+    template <class Event> Event Handler(const QString& name) const;
+    // After every property is read: the design-resolution scaling.
+    void Loaded();
+    void DefocusControl(QWidget& control);
+    void TabOrderChanged();
+
+  protected:
+    template <class T> void RegisterField(const QString& name, T*& field) {
+        fields_.insert(name, [&field](TControl* control) {
+            field = dynamic_cast<T*>(control);
+            return field != nullptr;
+        });
+    }
+    template <class F> void RegisterHandler(const QString& name, void (F::*method)(TObject*)) {
+        handlers_.insert(name, TNotifyEvent([this, method](TObject* sender) {
+                             (static_cast<F*>(this)->*method)(sender);
+                         }));
+    }
+    template <class F>
+    void RegisterHandler(const QString& name, void (F::*method)(TObject*, char&)) {
+        handlers_.insert(name, TKeyPressEvent([this, method](TObject* sender, char& key) {
+                             (static_cast<F*>(this)->*method)(sender, key);
+                         }));
+    }
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+  private:
+    void FontChanged();
+    void Maximize();
+    // Controls in tab order; only the visible, enabled ones if `onlyAvailable`.
+    std::vector<TControl*> TabStops(bool onlyAvailable) const;
+
+    std::vector<TControl*> controls_;
+    QHash<QString, std::function<bool(TControl*)>> fields_;
+    QHash<QString, std::variant<TNotifyEvent, TKeyPressEvent>> handlers_;
+    TFont font_;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 0;
+    bool activated_ = false;
+};
+
+template <class Event> Event TForm::Handler(const QString& name) const {
+    const auto found = handlers_.constFind(name);
+    if (found == handlers_.constEnd())
+        throw EPropertyValue(QStringLiteral("no handler %1").arg(name));
+    if (!std::holds_alternative<Event>(*found))
+        throw EPropertyValue(QStringLiteral("%1 takes other arguments").arg(name));
+    return std::get<Event>(*found);
+}

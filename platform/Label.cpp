@@ -1,0 +1,52 @@
+#include "Label.h"
+
+#include "FontFace.h"
+#include "Form.h"
+#include "MulDiv.h"
+
+#include <QFontMetrics>
+
+TLabel::TLabel(TForm& owner) : QLabel(&owner), TControl(*this, owner) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    RegisterProperty(QStringLiteral("ParentFont"), [this](const TPropertyValue& v) {
+        parentFont_ = v.AsBoolean();
+        FontChanged();
+    });
+    RegisterFontProperties(font_, [this] {
+        parentFont_ = false;
+        FontChanged();
+    });
+}
+
+void TLabel::SetCaption(const String& value) {
+    setText(value);
+    AdjustBounds();
+}
+
+void TLabel::ScaleBy(int m, int d) {
+    TControl::ScaleBy(m, d);
+    if (!parentFont_) {
+        font_.Height = MulDiv(font_.Height, m, d);
+        FontChanged();
+    }
+}
+
+void TLabel::FontChanged() {
+    if (parentFont_) {
+        // Default-constructed values resolve nothing, so the form's apply again.
+        setFont(QFont());
+        setPalette(QPalette());
+    } else {
+        setFont(MakeFont(font_.Name, font_.Height));
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, ToQColor(font_.Color));
+        setPalette(colours);
+    }
+    AdjustBounds();
+}
+
+void TLabel::AdjustBounds() {
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(text()), metrics.height());
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Something a window definition can set up: its properties are registered by
+// name with a setter, and the definition reader sets them by name.
+#include "Canvas.h"
+#include "PropertyValue.h"
+
+#include <QHash>
+
+#include <functional>
+
+class TPersistent {
+  public:
+    using Setter = std::function<void(const TPropertyValue&)>;
+
+    virtual ~TPersistent() = default;
+
+    bool HasProperty(const QString& name) const { return properties_.contains(name); }
+    // Throws EPropertyValue when the value does not suit the property.
+    void SetProperty(const QString& name, const TPropertyValue& value) const {
+        properties_.value(name)(value);
+    }
+
+  protected:
+    void RegisterProperty(const QString& name, Setter setter) {
+        properties_.insert(name, std::move(setter));
+    }
+    // Font.Charset, Font.Color, Font.Height, Font.Name and Font.Style of
+    // `font`; `changed` runs after each is set.
+    void RegisterFontProperties(TFont& font, std::function<void()> changed);
+
+  private:
+    QHash<QString, Setter> properties_;
+};

@@ -1,0 +1,340 @@
+// Whole trials on the real main window, driven as a user would: clicks and
+// keys go where the keyboard focus is, and the checks read the window's
+// canvas and controls.
+#include "platform/Application.h"
+#include "stimulus/FigureDrawing.h"
+#include "stimulus/Geometry.h"
+#include "window/UTalvik.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kPrompt = QStringLiteral("GOボタンを押して下さい");
+const QString kInstructions = QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
+
+QString ResultLine(int left, int right) {
+    return QStringLiteral("左円の直径 = %1 ピクセル     右円の直径 = %2 ピクセル")
+        .arg(left)
+        .arg(right);
+}
+
+// Types characters at whatever holds the keyboard focus.
+void Type(const QString& characters) {
+    for (const QChar c : characters) {
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY(focused);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(focused, c.toLatin1());
+        } else {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(focused, &press);
+        }
+    }
+}
+
+void Press(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+bool IsBlack(QRgb pixel) {
+    return qGray(pixel) < 64;
+}
+
+// Whether a black pixel lies within `reach` of (x, y).
+bool BlackNear(const QImage& image, int x, int y, int reach) {
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (IsBlack(image.pixel(x + dx, y + dy)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether the canvas shows exactly `text` at (x, y): the same text drawn
+// through a fresh canvas with the window canvas's font must give the same pixels.
+bool ShowsText(int x, int y, const QString& text) {
+    const TCanvas& shown = *Form1->Canvas;
+    TCanvas expected;
+    expected.Resize(shown.Size());
+    expected.Font = shown.Font;
+    expected.Brush.Color = clWhite;
+    expected.TextOut(x, y, text);
+    const QRect cell(x, y, expected.TextWidth(text), expected.TextHeight(text));
+    return shown.Image().copy(cell) == expected.Image().copy(cell);
+}
+
+// Whether the left figure at the current offset is wholly on the canvas:
+// drawing it once more over itself must change no pixel.
+bool LeftFigureWhole() {
+    const TCanvas& shown = *Form1->Canvas;
+    TCanvas again;
+    again.Assign(shown);
+    again.Pen = shown.Pen;
+    again.Brush = shown.Brush;
+    stimulus::Layout layout = stimulus::ComputeLayout(Form1->ClientWidth(), Form1->ClientHeight());
+    stimulus::DrawFigure(again, stimulus::LeftFigure(layout, RadiusOffset));
+    return again.Image() == shown.Image();
+}
+
+} // namespace
+
+class TrialTest : public QObject {
+    Q_OBJECT
+    int argc_ = 1;
+    char name_[11] = "trial_test";
+    char* argv_[2] = {name_, nullptr};
+    std::unique_ptr<TApplication> application_;
+
+    // A trial as the user starts it: GO while it has the focus.
+    void Go() {
+        QCOMPARE(QApplication::focusWidget(), Form1->GOButton);
+        Press(Qt::Key_Return);
+        QVERIFY(Adjusting);
+    }
+
+    void Show() {
+        QTest::mouseClick(Form1->ShowButton, Qt::LeftButton);
+        QVERIFY(!Adjusting);
+    }
+
+  private slots:
+    // The program as just started: every unit-level value at zero.
+    void init() {
+        LeftCenterX = RightCenterX = CenterY = BaseRadius = RadiusOffset = 0;
+        Adjusting = false;
+        application_ = std::make_unique<TApplication>(argc_, argv_);
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void cleanup() {
+        application_.reset();
+        Form1 = nullptr;
+    }
+
+    void waitingScreenIgnoresKeys() {
+        QVERIFY(Form1->MsgLabel->isVisible());
+        QCOMPARE(Form1->MsgLabel->Caption(), kPrompt);
+        QCOMPARE(QApplication::focusWidget(), Form1->GOButton);
+        QVERIFY(Form1->ShowButton->isHidden());
+        QVERIFY(Form1->ExitButton->isVisible());
+        QCOMPARE(Form1->size(), QSize(435, 300));
+
+        const QImage before = Form1->Canvas->Image();
+        Type(QStringLiteral("NnMm"));
+        Form1->setFocus(); // even on the form itself
+        Type(QStringLiteral("NnMm"));
+        QCOMPARE(RadiusOffset, 0);
+        QCOMPARE(Form1->Canvas->Image(), before);
+    }
+
+    void goStartsATrial_data() {
+        QTest::addColumn<bool>("byClick");
+        QTest::newRow("click") << true;
+        QTest::newRow("Enter") << false;
+    }
+
+    void goStartsATrial() {
+        QFETCH(bool, byClick);
+        if (byClick)
+            QTest::mouseClick(Form1->GOButton, Qt::LeftButton);
+        else
+            Press(Qt::Key_Return);
+
+        QVERIFY(Adjusting);
+        QVERIFY(Form1->isMaximized());
+        QCOMPARE(Form1->size(), Form1->screen()->availableGeometry().size() -
+                                    (Form1->frameGeometry().size() - Form1->size()));
+        const int w = Form1->ClientWidth();
+        const int h = Form1->ClientHeight();
+        const stimulus::Layout layout = stimulus::ComputeLayout(w, h);
+        QCOMPARE(LeftCenterX, layout.LeftCenterX);
+        QCOMPARE(RightCenterX, layout.RightCenterX);
+        QCOMPARE(CenterY, layout.CenterY);
+        QCOMPARE(BaseRadius, layout.BaseRadius);
+        QCOMPARE(RadiusOffset, 0);
+
+        // Controls: Exit top-left, Show right after the instruction line.
+        const int exitWidth = Form1->ExitButton->Width();
+        QVERIFY(Form1->GOButton->isHidden());
+        QVERIFY(Form1->MsgLabel->isHidden());
+        QCOMPARE(Form1->ExitButton->pos(), QPoint(0, 0));
+        QVERIFY(Form1->ShowButton->isVisible() && Form1->ShowButton->isEnabled());
+        QCOMPARE(Form1->Canvas->Font.Height, h / 30);
+        QCOMPARE(Form1->ShowButton->pos(),
+                 QPoint(Form1->Canvas->TextWidth(kInstructions) + 2 * exitWidth, 0));
+        QCOMPARE(QApplication::focusWidget(), Form1);
+
+        // The scene: white ground, instruction line, both central circles.
+        const QImage image = Form1->Canvas->Image();
+        QVERIFY(image.width() >= w && image.height() >= h);
+        QCOMPARE(image.pixel(w - 1, h - 1), qRgb(255, 255, 255));
+        QVERIFY(ShowsText(2 * exitWidth, 0, kInstructions));
+        const int pen = h / 200;
+        QVERIFY(BlackNear(image, RightCenterX, CenterY - BaseRadius, pen));
+        QVERIFY(BlackNear(image, LeftCenterX, CenterY + BaseRadius, pen));
+        QCOMPARE(image.pixel(RightCenterX, CenterY), qRgb(255, 255, 255));
+        QCOMPARE(image.pixel(LeftCenterX, CenterY), qRgb(255, 255, 255));
+    }
+
+    void keysResizeTheLeftCircle_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("offset");
+
+        QTest::newRow("N") << "N" << -1;
+        QTest::newRow("n") << "n" << -1;
+        QTest::newRow("M") << "M" << 1;
+        QTest::newRow("m") << "m" << 1;
+        QTest::newRow("mixed") << "nnnMmN" << -2;
+        QTest::newRow("full-width letters") << "ＮＭｎｍ" << 0;
+        QTest::newRow("other characters") << "xX 1\r\x1b" << 0;
+    }
+
+    void keysResizeTheLeftCircle() {
+        QFETCH(QString, keys);
+        QFETCH(int, offset);
+        Go();
+        Type(keys);
+        QCOMPARE(RadiusOffset, offset);
+        QCOMPARE(QApplication::focusWidget(), Form1);
+    }
+
+    void tenPressesOfNRedrawTheCircleTenPixelsSmaller() {
+        Go();
+        const QImage before = Form1->Canvas->Image();
+        const int pen = Form1->ClientHeight() / 200;
+        Type(QStringLiteral("nnnnnnnnnn"));
+        QCOMPARE(RadiusOffset, -10);
+        const QImage after = Form1->Canvas->Image();
+        // The old outline is gone, the new one is there; the right figure
+        // has not changed at all.
+        QVERIFY(!BlackNear(after, LeftCenterX - BaseRadius, CenterY, pen / 2));
+        QVERIFY(BlackNear(after, LeftCenterX - BaseRadius + 10, CenterY, pen));
+        const QRect right(LeftCenterX + 2 * BaseRadius, 0,
+                          Form1->ClientWidth() - LeftCenterX - 2 * BaseRadius,
+                          Form1->ClientHeight());
+        QCOMPARE(after.copy(right), before.copy(right));
+
+        Show();
+        QVERIFY(ShowsText(Form1->ExitButton->Width(), 2 * Form1->ExitButton->Height(),
+                          ResultLine(2 * BaseRadius - 20, 2 * BaseRadius)));
+    }
+
+    void showPrintsBothDiametersAndStopsTheKeys() {
+        Go();
+        Type(QStringLiteral("nnnm"));
+        Show();
+
+        const int exitWidth = Form1->ExitButton->Width();
+        const int exitHeight = Form1->ExitButton->Height();
+        const QString result = ResultLine(2 * (BaseRadius - 2), 2 * BaseRadius);
+        QVERIFY(ShowsText(exitWidth, 2 * exitHeight, result));
+        // The check tells one space from another.
+        QVERIFY(!ShowsText(exitWidth, 2 * exitHeight, QString(result).remove(0, 1)));
+        QVERIFY(!ShowsText(
+            exitWidth, 2 * exitHeight,
+            QString(result).replace(QStringLiteral("     右"), QStringLiteral("    右"))));
+
+        QCOMPARE(Form1->GOButton->pos(), QPoint(0, 4 * exitHeight));
+        QVERIFY(Form1->GOButton->isVisible());
+        QVERIFY(Form1->ShowButton->isVisible() && !Form1->ShowButton->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), Form1);
+
+        const QImage shown = Form1->Canvas->Image();
+        Type(QStringLiteral("NnMm"));
+        QCOMPARE(RadiusOffset, -2);
+        QCOMPARE(Form1->Canvas->Image(), shown);
+        // Enter while the form holds the focus presses nothing.
+        Press(Qt::Key_Return);
+        QVERIFY(!Adjusting);
+        QVERIFY(Form1->isVisible());
+    }
+
+    void secondTrialKeepsTheOffset() {
+        Go();
+        Type(QStringLiteral("nnn"));
+        const QImage adjusted = Form1->Canvas->Image();
+        Show();
+        QTest::mouseClick(Form1->GOButton, Qt::LeftButton);
+        QVERIFY(Adjusting);
+        QCOMPARE(RadiusOffset, -3);
+        QCOMPARE(Form1->Canvas->Image(), adjusted);
+    }
+
+    void tabPutsTheFocusOnExitWhereSpaceEndsTheProgram() {
+        Go();
+        Press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->ExitButton);
+        Type(QStringLiteral("nN"));
+        QCOMPARE(RadiusOffset, 0);
+        Press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->ShowButton);
+        Press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Form1->ExitButton);
+        Type(QStringLiteral(" "));
+        QVERIFY(!Form1->isVisible());
+    }
+
+    void comingBackFocusesTheFirstTabStop() {
+        Go();
+        Type(QStringLiteral("nn"));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        Form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Form1->ExitButton);
+        // Activation is raised only once: the offset was not reset.
+        QCOMPARE(RadiusOffset, -2);
+    }
+
+    void leftRadiusNeverGoesBelowOnePixel() {
+        Go();
+        Type(QString(BaseRadius + 5, u'n'));
+        QCOMPARE(BaseRadius + RadiusOffset, 1);
+        QVERIFY(BlackNear(Form1->Canvas->Image(), LeftCenterX, CenterY, 1));
+        Show();
+        QVERIFY(ShowsText(Form1->ExitButton->Width(), 2 * Form1->ExitButton->Height(),
+                          ResultLine(2, 2 * BaseRadius)));
+
+        // An offset left from a larger screen starts the next trial at one pixel.
+        RadiusOffset = -BaseRadius - 7;
+        QTest::mouseClick(Form1->GOButton, Qt::LeftButton);
+        QCOMPARE(BaseRadius + RadiusOffset, 1);
+        QVERIFY(LeftFigureWhole());
+        Type(QStringLiteral("m"));
+        QCOMPARE(BaseRadius + RadiusOffset, 2);
+    }
+
+    void repaintShowsTheSceneAsLeft() {
+        Go();
+        Type(QStringLiteral("mm"));
+        const QImage painted = Form1->grab().toImage();
+        const QRect below(0, Form1->ExitButton->Height(), Form1->ClientWidth(),
+                          Form1->ClientHeight() - Form1->ExitButton->Height());
+        QCOMPARE(painted.convertToFormat(QImage::Format_RGB32).copy(below),
+                 Form1->Canvas->Image().copy(below));
+    }
+
+    void closingTheWindowEndsTheLoop() {
+        bool timedOut = false;
+        QTimer::singleShot(0, Form1, [] { Form1->close(); }); // as the close box does
+        QTimer::singleShot(5000, [&timedOut] {
+            timedOut = true;
+            QApplication::quit();
+        });
+        Application->Run();
+        QVERIFY(!timedOut);
+        QVERIFY(!Form1->isVisible());
+    }
+};
+
+QTEST_MAIN(TrialTest)
+#include "trial_test.moc"

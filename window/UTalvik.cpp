@@ -1,0 +1,124 @@
+#include "UTalvik.h"
+
+#include "stimulus/FigureDrawing.h"
+
+#include <algorithm>
+
+TForm1* Form1 = nullptr;
+
+std::int32_t LeftCenterX = 0;
+std::int32_t RightCenterX = 0;
+std::int32_t CenterY = 0;
+std::int32_t BaseRadius = 0;
+std::int32_t RadiusOffset = 0;
+bool Adjusting = false;
+
+namespace {
+
+// The scene as the trial start leaves it before the left figure is drawn:
+// what a redraw of the left figure restores where the old one stood.
+TCanvas Scene;
+
+const String InstructionLine =
+    QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
+
+stimulus::Layout TrialLayout() {
+    stimulus::Layout layout;
+    layout.LeftCenterX = LeftCenterX;
+    layout.RightCenterX = RightCenterX;
+    layout.CenterY = CenterY;
+    layout.BaseRadius = BaseRadius;
+    return layout;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    RegisterField(QStringLiteral("MsgLabel"), MsgLabel);
+    RegisterField(QStringLiteral("GOButton"), GOButton);
+    RegisterField(QStringLiteral("ExitButton"), ExitButton);
+    RegisterField(QStringLiteral("ShowButton"), ShowButton);
+    RegisterHandler(QStringLiteral("ExitButtonClick"), &TForm1::ExitButtonClick);
+    RegisterHandler(QStringLiteral("FormKeyPress"), &TForm1::FormKeyPress);
+    RegisterHandler(QStringLiteral("GOButtonClick"), &TForm1::GOButtonClick);
+    RegisterHandler(QStringLiteral("FormActivate"), &TForm1::FormActivate);
+    RegisterHandler(QStringLiteral("ShowButtonClick"), &TForm1::ShowButtonClick);
+}
+
+void TForm1::FormActivate(TObject*) {
+    ShowButton->SetVisible(false);
+    MsgLabel->SetCaption(QStringLiteral("GOボタンを押して下さい"));
+    GOButton->SetFocus();
+    RadiusOffset = 0;
+}
+
+void TForm1::GOButtonClick(TObject*) {
+    ShowButton->SetEnabled(true);
+    ShowButton->SetVisible(true);
+    GOButton->SetVisible(false); // the focus goes to the form, where N and M arrive
+    SetWindowState(wsMaximized);
+    ExitButton->SetTop(0);
+    ExitButton->SetLeft(0);
+    MsgLabel->SetVisible(false);
+    Update();
+
+    const stimulus::Layout layout = stimulus::ComputeLayout(ClientWidth(), ClientHeight());
+    LeftCenterX = layout.LeftCenterX;
+    RightCenterX = layout.RightCenterX;
+    CenterY = layout.CenterY;
+    BaseRadius = layout.BaseRadius;
+    Canvas->Font.Height = layout.TextHeight;
+    ShowButton->SetTop(0);
+    ShowButton->SetLeft(Canvas->TextWidth(InstructionLine) + 2 * ExitButton->Width());
+    Canvas->Pen.Color = clWhite;
+    Canvas->Brush.Color = clWhite;
+    Canvas->Rectangle(0, 0, ClientWidth(), ClientHeight());
+    Canvas->TextOut(2 * ExitButton->Width(), 0, InstructionLine);
+    Canvas->Pen.Color = clBlack;
+    Canvas->Pen.Width = layout.PenWidth;
+    for (const stimulus::Circle& circle : stimulus::RightFigure(layout))
+        DrawCircle(circle.X, circle.Y, circle.R);
+    Scene.Assign(*Canvas);
+    // A screen smaller than in the last trial must not start the left
+    // circle below one pixel of radius.
+    RadiusOffset = std::max(RadiusOffset, stimulus::LowestRadiusOffset(layout));
+    RedrawLeftFigure(RadiusOffset);
+    Adjusting = true;
+}
+
+void TForm1::FormKeyPress(TObject*, char& Key) {
+    if (!Adjusting)
+        return;
+    // The left circle keeps at least one pixel of radius: below that the
+    // diameter reported would be zero or negative.
+    if ((Key == 'N' || Key == 'n') && RadiusOffset > stimulus::LowestRadiusOffset(TrialLayout()))
+        RedrawLeftFigure(RadiusOffset - 1);
+    if (Key == 'M' || Key == 'm')
+        RedrawLeftFigure(RadiusOffset + 1);
+}
+
+void TForm1::ShowButtonClick(TObject*) {
+    const String result = QStringLiteral("左円の直径 = ") +
+                          IntToStr(2 * (BaseRadius + RadiusOffset)) + QStringLiteral(" ピクセル") +
+                          QStringLiteral("     右円の直径 = ") + IntToStr(2 * BaseRadius) +
+                          QStringLiteral(" ピクセル");
+    Canvas->TextOut(ExitButton->Width(), 2 * ExitButton->Height(), result);
+    GOButton->SetTop(4 * ExitButton->Height());
+    GOButton->SetLeft(0);
+    GOButton->SetVisible(true);
+    ShowButton->SetEnabled(false);
+    Adjusting = false;
+}
+
+void TForm1::ExitButtonClick(TObject*) {
+    Close();
+}
+
+void TForm1::DrawCircle(std::int32_t X, std::int32_t Y, std::int32_t R) {
+    stimulus::DrawCircle(*Canvas, {X, Y, R});
+}
+
+void TForm1::RedrawLeftFigure(std::int32_t NewOffset) {
+    stimulus::RedrawLeftFigure(*Canvas, Scene, TrialLayout(), RadiusOffset, NewOffset);
+    RadiusOffset = NewOffset;
+}

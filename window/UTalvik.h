@@ -1,0 +1,39 @@
+#pragma once
+// The main window: one trial after another of matching the left central
+// circle to the right one, and the trial state the handlers share.
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+
+#include <cstdint>
+
+class TForm1 : public TForm {
+    Q_OBJECT
+  public: // published: bound by name from the window definition
+    TLabel* MsgLabel = nullptr;
+    TButton* GOButton = nullptr;
+    TButton* ExitButton = nullptr;
+    TButton* ShowButton = nullptr;
+    void ExitButtonClick(TObject* Sender);
+    void FormKeyPress(TObject* Sender, char& Key);
+    void GOButtonClick(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    void ShowButtonClick(TObject* Sender);
+
+  public:
+    TForm1();
+
+  private:
+    void DrawCircle(std::int32_t X, std::int32_t Y, std::int32_t R);
+    void RedrawLeftFigure(std::int32_t NewOffset);
+};
+
+extern TForm1* Form1;
+
+// The trial state, kept from one event to the next.
+extern std::int32_t LeftCenterX;
+extern std::int32_t RightCenterX;
+extern std::int32_t CenterY;
+extern std::int32_t BaseRadius;
+extern std::int32_t RadiusOffset;
+extern bool Adjusting;
