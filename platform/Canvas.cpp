@@ -189,7 +189,15 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     // Qt's aliased rectangle covers one pixel more than the box to the right
     // and below; the box excludes its right and bottom edges.
     const QRect box = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
-    painter.drawRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 2, box.height() - 2));
+    if (box.width() <= 3 || box.height() <= 3) {
+        // No interior: Qt would stroke a flat rectangle short of its ends.
+        const qreal pen = std::max(1, Pen.Width);
+        painter.fillRect(QRectF(box.x() + 0.5 - pen / 2, box.y() + 0.5 - pen / 2,
+                                box.width() - 2 + pen, box.height() - 2 + pen),
+                         ToQColor(Pen.Color));
+    } else {
+        painter.drawRect(QRectF(box.x() + 0.5, box.y() + 0.5, box.width() - 2, box.height() - 2));
+    }
     painter.end();
     Changed(touched);
 }

@@ -121,6 +121,14 @@ class CanvasTest : public QObject {
         inner.Pen.Color = clBlack;
         inner.Rectangle(10, 20, 30, 25); // excludes right and bottom edges
         QCOMPARE(CountColour(inner.Image(), kBlack), 20 * 5);
+
+        // One or two pixels across, a box is all outline (a client area 1 pixel high).
+        for (const QRect& box : {QRect(0, 0, 100, 1), QRect(7, 3, 1, 70), QRect(5, 9, 40, 2)}) {
+            TCanvas thin = WhiteCanvas(100, 80);
+            thin.Pen.Color = clBlack;
+            thin.Rectangle(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+            QCOMPARE(CountColour(thin.Image(), kBlack), box.width() * box.height());
+        }
     }
 
     void fontHeightFollowsTheSign_data() {

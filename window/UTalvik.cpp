@@ -1,8 +1,7 @@
 #include "UTalvik.h"
 
+#include "TrialScene.h"
 #include "stimulus/FigureDrawing.h"
-
-#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -18,9 +17,6 @@ namespace {
 // The scene as the trial start leaves it before the left figure is drawn:
 // what a redraw of the left figure restores where the old one stood.
 TCanvas Scene;
-
-const String InstructionLine =
-    QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
 
 stimulus::Layout TrialLayout() {
     stimulus::Layout layout;
@@ -70,19 +66,9 @@ void TForm1::GOButtonClick(TObject*) {
     Canvas->Font.Height = layout.TextHeight;
     ShowButton->SetTop(0);
     ShowButton->SetLeft(Canvas->TextWidth(InstructionLine) + 2 * ExitButton->Width());
-    Canvas->Pen.Color = clWhite;
-    Canvas->Brush.Color = clWhite;
-    Canvas->Rectangle(0, 0, ClientWidth(), ClientHeight());
-    Canvas->TextOut(2 * ExitButton->Width(), 0, InstructionLine);
-    Canvas->Pen.Color = clBlack;
-    Canvas->Pen.Width = layout.PenWidth;
-    for (const stimulus::Circle& circle : stimulus::RightFigure(layout))
-        DrawCircle(circle.X, circle.Y, circle.R);
-    Scene.Assign(*Canvas);
-    // A screen smaller than in the last trial must not start the left
-    // circle below one pixel of radius.
-    RadiusOffset = std::max(RadiusOffset, stimulus::LowestRadiusOffset(layout));
-    RedrawLeftFigure(RadiusOffset);
+    RadiusOffset = DrawTrialScene(*Canvas, Scene, layout, QSize(ClientWidth(), ClientHeight()),
+                                  2 * ExitButton->Width(), RadiusOffset,
+                                  [this](const stimulus::Circle& c) { DrawCircle(c.X, c.Y, c.R); });
     Adjusting = true;
 }
 

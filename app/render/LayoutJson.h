@@ -1,0 +1,11 @@
+#pragma once
+// The numbers behind a rendered scene, for a methods section.
+#include "stimulus/Geometry.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// One JSON object: the layout, the offset in force, the text height and pen
+// width, and each figure's seven circles in drawing order.
+QString LayoutJson(const stimulus::Layout& layout, std::int32_t radiusOffset);

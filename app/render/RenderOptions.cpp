@@ -1,0 +1,125 @@
+#include "RenderOptions.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <optional>
+
+const char RenderUsage[] =
+    "Usage: ptalvik-render --size WxH --offset N -o FILE.png\n"
+    "       ptalvik-render --size WxH --offset N --layout\n"
+    "\n"
+    "Draws the scene a PTalvik trial starts with in a client area of W by H\n"
+    "pixels, the left central circle N pixels of radius larger than the right\n"
+    "one (N below zero: smaller; it keeps at least one pixel of radius), pixel\n"
+    "for pixel as the window shows it at 96 pixels per inch.\n"
+    "\n"
+    "  --size WxH      client area, 1x1 to 32767x32767\n"
+    "  --offset N      left central radius minus the right one, up to 1000000000\n"
+    "  -o, --output F  write the scene to F as PNG (replaced only when complete)\n"
+    "  --layout        print the layout and the circles as one JSON object instead\n"
+    "  -h, --help      show this text\n";
+
+namespace {
+
+const QRegularExpression kSizePattern(QStringLiteral("^([0-9]+)x([0-9]+)$"));
+const QRegularExpression kIntegerPattern(QStringLiteral("^[+-]?[0-9]+$"));
+
+QString Quoted(const QString& text) {
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+// One side of the size; nullopt when it has more digits than any side can.
+std::optional<int> Side(const QString& digits) {
+    bool ok = false;
+    const qlonglong value = digits.toLongLong(&ok);
+    if (!ok || value > kLargestClientSide)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::variant<QSize, UsageError> ParseSize(const QString& text) {
+    const QRegularExpressionMatch match = kSizePattern.match(text);
+    if (!match.hasMatch())
+        return UsageError{
+            QStringLiteral("--size must be WxH in whole pixels, not %1").arg(Quoted(text))};
+    const std::optional<int> width = Side(match.captured(1));
+    const std::optional<int> height = Side(match.captured(2));
+    if (!width || !height)
+        return UsageError{QStringLiteral("--size %1 is too large: at most %2 pixels a side")
+                              .arg(text)
+                              .arg(kLargestClientSide)};
+    if (*width < 1 || *height < 1)
+        return UsageError{QStringLiteral("--size must be at least 1x1, not %1").arg(text)};
+    return QSize(*width, *height);
+}
+
+std::variant<std::int32_t, UsageError> ParseOffset(const QString& text) {
+    if (!kIntegerPattern.match(text).hasMatch())
+        return UsageError{
+            QStringLiteral("--offset must be a whole number of pixels, not %1").arg(Quoted(text))};
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok);
+    if (!ok || value < INT32_MIN || value > kLargestRadiusOffset)
+        return UsageError{QStringLiteral("--offset %1 is out of range: %2 to %3")
+                              .arg(text)
+                              .arg(INT32_MIN)
+                              .arg(kLargestRadiusOffset)};
+    return static_cast<std::int32_t>(value);
+}
+
+int Occurrences(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    int count = 0;
+    for (const QString& name : parser.optionNames())
+        count += option.names().contains(name) ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+RenderCommand ParseRenderArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
+    const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+    const QCommandLineOption offset(QStringLiteral("offset"), QString(), QStringLiteral("N"));
+    const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                    QString(), QStringLiteral("FILE"));
+    const QCommandLineOption layout(QStringLiteral("layout"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    parser.addOptions({size, offset, output, layout, help});
+
+    if (!parser.parse(arguments))
+        return UsageError{parser.errorText()};
+    if (!parser.positionalArguments().isEmpty())
+        return UsageError{
+            QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments()[0]))};
+    // A second --size or --offset would silently win over the first.
+    for (const QCommandLineOption* option : {&size, &offset, &output, &layout, &help}) {
+        if (Occurrences(parser, *option) > 1)
+            return UsageError{
+                QStringLiteral("--%1 given more than once").arg(option->names().last())};
+    }
+    if (parser.isSet(help))
+        return HelpRequest{};
+
+    if (!parser.isSet(size))
+        return UsageError{QStringLiteral("--size WxH is required, for example --size 1920x1080")};
+    if (!parser.isSet(offset))
+        return UsageError{QStringLiteral("--offset N is required, for example --offset 0")};
+    if (parser.isSet(output) == parser.isSet(layout))
+        return UsageError{QStringLiteral("give either -o FILE.png or --layout")};
+    if (parser.isSet(output) && parser.value(output).isEmpty())
+        return UsageError{QStringLiteral("-o needs a file name")};
+
+    RenderRequest request;
+    const auto client = ParseSize(parser.value(size));
+    if (const auto* error = std::get_if<UsageError>(&client))
+        return *error;
+    request.Client = std::get<QSize>(client);
+    const auto radiusOffset = ParseOffset(parser.value(offset));
+    if (const auto* error = std::get_if<UsageError>(&radiusOffset))
+        return *error;
+    request.RadiusOffset = std::get<std::int32_t>(radiusOffset);
+    request.ImagePath = parser.value(output);
+    return request;
+}

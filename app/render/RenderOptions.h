@@ -1,0 +1,33 @@
+#pragma once
+// What ptalvik-render is asked to do, read from its command line and checked
+// before anything is drawn or written.
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <variant>
+
+// No window is larger: X11 window coordinates are 16-bit signed.
+inline constexpr int kLargestClientSide = 32767;
+// Keeps every circle of the left figure within 32-bit coordinates.
+inline constexpr std::int32_t kLargestRadiusOffset = 1'000'000'000;
+
+struct RenderRequest {
+    QSize Client;
+    std::int32_t RadiusOffset = 0;
+    QString ImagePath; // empty: print the layout instead
+};
+
+struct HelpRequest {};
+
+struct UsageError {
+    QString Message; // one line
+};
+
+using RenderCommand = std::variant<RenderRequest, HelpRequest, UsageError>;
+
+// `arguments` as the program received them, its own name first.
+RenderCommand ParseRenderArguments(const QStringList& arguments);
+
+extern const char RenderUsage[];

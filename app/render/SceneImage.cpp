@@ -1,0 +1,25 @@
+#include "SceneImage.h"
+
+#include "platform/Application.h"
+#include "stimulus/FigureDrawing.h"
+#include "window/TrialScene.h"
+#include "window/UTalvik.h"
+
+QImage RenderTrialScene(QSize client, std::int32_t radiusOffset) {
+    Application->CreateForm(Form1);
+    // The window's canvas as it stands before the first trial: its ground,
+    // pen, brush, and font (a copy of the window font).
+    TCanvas canvas = *Form1->Canvas;
+    canvas.OnChange = nullptr;
+    canvas.Resize(client);
+    if (canvas.Size().boundedTo(client) != client)
+        return {};
+    const stimulus::Layout layout = stimulus::ComputeLayout(client.width(), client.height());
+    canvas.Font.Height = layout.TextHeight;
+    TCanvas scene;
+    DrawTrialScene(canvas, scene, layout, client, 2 * Form1->ExitButton->Width(), radiusOffset,
+                   [&canvas](const stimulus::Circle& c) { stimulus::DrawCircle(canvas, c); });
+    if (canvas.Size() == client)
+        return canvas.Image();
+    return canvas.Image().copy(QRect(QPoint(0, 0), client));
+}

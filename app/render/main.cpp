@@ -1,0 +1,69 @@
+// ptalvik-render: the scene a PTalvik trial starts with, as an exact PNG
+// image or as its numbers in JSON, for slides, papers and methods sections.
+#include "LayoutJson.h"
+#include "PngFile.h"
+#include "RenderOptions.h"
+#include "SceneImage.h"
+#include "platform/Application.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Qt's own notes (a missing runtime directory and the like) would break the
+// promise of one line per error; only what stops it gets through.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "ptalvik-render: %s\n", qPrintable(message));
+}
+
+int Fail(const QString& message, int status) {
+    std::fprintf(stderr, "ptalvik-render: %s\n", qPrintable(message));
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const RenderCommand command = ParseRenderArguments(arguments);
+    if (const auto* error = std::get_if<UsageError>(&command))
+        return Fail(error->Message + QStringLiteral(" (see --help)"), 2);
+    if (std::holds_alternative<HelpRequest>(command)) {
+        std::fputs(RenderUsage, stdout);
+        return 0;
+    }
+    const RenderRequest& request = std::get<RenderRequest>(command);
+
+    if (request.ImagePath.isEmpty()) {
+        const stimulus::Layout layout =
+            stimulus::ComputeLayout(request.Client.width(), request.Client.height());
+        const std::int32_t offset =
+            std::max(request.RadiusOffset, stimulus::LowestRadiusOffset(layout));
+        std::fputs(LayoutJson(layout, offset).toUtf8().constData(), stdout);
+        if (std::fflush(stdout) != 0)
+            return Fail(QStringLiteral("cannot write the layout to standard output"), 1);
+        return 0;
+    }
+
+    // A command-line tool: it needs no display, and the window's own
+    // options must not be taken from its command line.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepQtQuiet);
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {argv[0], nullptr};
+    TApplication application(toolkitArgc, toolkitArgv);
+    Application->Initialize();
+    const QImage scene = RenderTrialScene(request.Client, request.RadiusOffset);
+    if (scene.isNull())
+        return Fail(QStringLiteral("--size %1x%2 is too large to allocate")
+                        .arg(request.Client.width())
+                        .arg(request.Client.height()),
+                    1);
+    if (const QString error = WritePngAtomically(scene, request.ImagePath); !error.isEmpty())
+        return Fail(error, 1);
+    return 0;
+}

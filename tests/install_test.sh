@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs into a scratch directory, as a package build would, and checks
+# what a desktop needs: both programs, a valid desktop entry that starts the
+# installed program, and the icon it names in both sizes.
+# Usage: install_test.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+
+build=$1
+source=$2
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+fail() {
+  echo "install_test: $*" >&2
+  exit 1
+}
+
+# Only our component: a real install's manifest, used to uninstall, stays.
+DESTDIR=$root cmake --install "$build" --prefix /usr --component ptalvik >/dev/null
+usr=$root/usr
+
+for program in ptalvik ptalvik-render; do
+  [[ -x $usr/bin/$program ]] || fail "$program not installed"
+done
+
+entry=$usr/share/applications/ptalvik.desktop
+[[ -f $entry ]] || fail "no desktop entry"
+report=$(desktop-file-validate "$entry" 2>&1) || fail "invalid desktop entry: $report"
+[[ -z $report ]] || fail "desktop entry has hints: $report"
+for key in Name 'Name\[ja\]' Comment 'Comment\[ja\]' Categories; do
+  grep -q "^$key=." "$entry" || fail "desktop entry lacks $key"
+done
+exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[[ -x $usr/bin/$exec ]] || fail "Exec=$exec is not an installed program"
+
+icon=$(sed -n 's/^Icon=//p' "$entry")
+small=$usr/share/icons/hicolor/32x32/apps/$icon.png
+scalable=$usr/share/icons/hicolor/scalable/apps/$icon.svg
+cmp -s "$source/app/icons/ptalvik-32.png" "$small" || fail "32x32 icon missing or wrong"
+[[ $(identify -format '%m %wx%h' "$small") == 'PNG 32x32' ]] || fail "32x32 icon is not a 32x32 PNG"
+cmp -s "$source/app/icons/ptalvik.svg" "$scalable" || fail "scalable icon missing or wrong"
+
+# The installed tool runs from where it was put.
+"$usr/bin/ptalvik-render" --size 64x48 --offset 0 -o "$root/scene.png" ||
+  fail "the installed ptalvik-render does not run"
+[[ $(identify -format '%m %wx%h' "$root/scene.png") == 'PNG 64x48' ]] ||
+  fail "the installed ptalvik-render wrote no 64x48 PNG"
+echo "install_test: passed"

@@ -1,0 +1,239 @@
+// ptalvik-render as a command: the layout it prints, its help, and how it
+// refuses bad arguments without leaving any file behind.
+#include "stimulus/Geometry.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+Q_DECLARE_METATYPE(stimulus::Layout)
+
+namespace {
+
+struct Run {
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+Run Render(const QStringList& arguments, const std::function<void()>& inChild = {}) {
+    QProcess process;
+    if (inChild)
+        process.setChildProcessModifier(inChild);
+    process.start(QStringLiteral(PTALVIK_RENDER), arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// Every path under `root` with its size and contents, to see that nothing
+// was added, removed or changed.
+QStringList Listing(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : "dir";
+        entries << path + QLatin1Char(' ') + QString::fromLatin1(contents.toHex());
+    }
+    entries.sort();
+    return entries;
+}
+
+QJsonArray CirclesJson(const stimulus::Figure& figure) {
+    QJsonArray circles;
+    for (const stimulus::Circle& c : figure)
+        circles.append(QJsonObject{{"X", c.X}, {"Y", c.Y}, {"R", c.R}});
+    return circles;
+}
+
+} // namespace
+
+class RenderCliTest : public QObject {
+    Q_OBJECT
+
+    // Runs a bad command in a directory with one existing file and checks
+    // the one-line error, the exit code and that the directory is unchanged.
+    void ExpectRefusal(QStringList arguments, const QString& message,
+                       const std::function<void()>& inChild = {}) {
+        QTemporaryDir directory;
+        QVERIFY(directory.isValid());
+        QFile existing(directory.filePath(QStringLiteral("existing.png")));
+        QVERIFY(existing.open(QIODevice::WriteOnly) && existing.write("earlier picture") > 0);
+        existing.close();
+        QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("folder")));
+        arguments.replaceInStrings(QStringLiteral("DIR"), directory.path());
+        const QStringList before = Listing(directory.path());
+
+        const Run run = Render(arguments, inChild);
+        QVERIFY2(run.ExitCode > 0, qPrintable(QString::number(run.ExitCode)));
+        QCOMPARE(run.Out, QByteArray());
+        QVERIFY2(run.Err.startsWith("ptalvik-render: ") && run.Err.count('\n') == 1 &&
+                     run.Err.endsWith('\n'),
+                 run.Err.constData());
+        QVERIFY2(QString::fromLocal8Bit(run.Err).contains(message), run.Err.constData());
+        QCOMPARE(Listing(directory.path()), before);
+    }
+
+  private slots:
+    void layoutMatchesTheGeometry_data() {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<stimulus::Layout>("layout");
+        QTest::addColumn<int>("offsetInForce");
+
+        using L = stimulus::Layout;
+        QTest::newRow("1000x700") << "1000x700" << 0 << L{225, 650, 350, 56, 23, 3} << 0;
+        QTest::newRow("smaller") << "1000x700" << -5 << L{225, 650, 350, 56, 23, 3} << -5;
+        QTest::newRow("below the floor")
+            << "1289x870" << -1000 << L{290, 838, 435, 72, 29, 4} << -71;
+        QTest::newRow("extended product below half")
+            << "1310x700" << 3 << L{295, 851, 350, 74, 23, 3} << 3;
+        QTest::newRow("sine decides the pixel")
+            << "1600x870" << 5 << L{360, 1040, 435, 90, 29, 4} << 5;
+        QTest::newRow("one pixel") << "1x1" << 0 << L{0, 1, 0, 0, 0, 0} << 1;
+        QTest::newRow("largest") << "32767x32767" << 1000000000
+                                 << L{7373, 21299, 16383, 1843, 1092, 163} << 1000000000;
+    }
+
+    void layoutMatchesTheGeometry() {
+        QFETCH(QString, size);
+        QFETCH(int, offset);
+        QFETCH(stimulus::Layout, layout);
+        QFETCH(int, offsetInForce);
+
+        const Run run = Render({QStringLiteral("--size"), size, QStringLiteral("--offset"),
+                                QString::number(offset), QStringLiteral("--layout")});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QJsonParseError error;
+        const QJsonObject json = QJsonDocument::fromJson(run.Out, &error).object();
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+
+        const QJsonObject expected{
+            {"LeftCenterX", layout.LeftCenterX},
+            {"RightCenterX", layout.RightCenterX},
+            {"CenterY", layout.CenterY},
+            {"BaseRadius", layout.BaseRadius},
+            {"RadiusOffset", offsetInForce},
+            {"TextHeight", layout.TextHeight},
+            {"PenWidth", layout.PenWidth},
+            {"right", CirclesJson(stimulus::RightFigure(layout))},
+            {"left", CirclesJson(stimulus::LeftFigure(layout, offsetInForce))},
+        };
+        QCOMPARE(json, expected);
+    }
+
+    void helpSaysHowToUseIt() {
+        const Run run = Render({QStringLiteral("--help")});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        for (const char* option : {"--size WxH", "--offset N", "-o FILE.png", "--layout"})
+            QVERIFY2(run.Out.contains(option), option);
+    }
+
+    void badArgumentsLeaveNoFile_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+
+        auto args = [](std::initializer_list<const char*> list) {
+            QStringList result;
+            for (const char* a : list)
+                result << QString::fromUtf8(a);
+            return result;
+        };
+        QTest::newRow("nothing") << QStringList() << "--size WxH is required";
+        QTest::newRow("no size") << args({"--offset", "0", "-o", "DIR/out.png"})
+                                 << "--size WxH is required";
+        QTest::newRow("no offset")
+            << args({"--size", "10x10", "-o", "DIR/out.png"}) << "--offset N is required";
+        QTest::newRow("no output")
+            << args({"--size", "10x10", "--offset", "0"}) << "either -o FILE.png or --layout";
+        QTest::newRow("both outputs")
+            << args({"--size", "10x10", "--offset", "0", "--layout", "-o", "DIR/out.png"})
+            << "either -o FILE.png or --layout";
+        QTest::newRow("empty file name")
+            << args({"--size", "10x10", "--offset", "0", "-o", ""}) << "-o needs a file name";
+        QTest::newRow("option without its value")
+            << args({"--size", "10x10", "--offset"}) << "Missing value after '--offset'";
+        QTest::newRow("size given twice")
+            << args({"--size", "10x10", "--size", "20x20", "--offset", "0", "-o", "DIR/out.png"})
+            << "--size given more than once";
+        QTest::newRow("unknown option")
+            << args({"--size", "10x10", "--offset", "0", "--colour", "red", "-o", "DIR/out.png"})
+            << "Unknown option 'colour'";
+        QTest::newRow("stray argument")
+            << args({"--size", "10x10", "--offset", "0", "-o", "DIR/out.png", "DIR/more.png"})
+            << "unexpected argument";
+
+        const char* const badSizes[][2] = {
+            {"ten", "--size must be WxH"},  {"100x", "--size must be WxH"},
+            {"-5x5", "--size must be WxH"}, {"10 x10", "--size must be WxH"},
+            {"0x10", "at least 1x1"},       {"10x0", "at least 1x1"},
+            {"32768x10", "too large"},      {"10x99999999999999999999", "too large"},
+        };
+        for (const auto& [size, message] : badSizes)
+            QTest::addRow("size %s", size)
+                << args({"--size", size, "--offset", "0", "-o", "DIR/out.png"}) << message;
+
+        const char* const badOffsets[][2] = {
+            {"five", "whole number"},       {"1.5", "whole number"},
+            {"", "whole number"},           {"0x10", "whole number"},
+            {"1000000001", "out of range"}, {"-99999999999", "out of range"},
+        };
+        for (const auto& [offset, message] : badOffsets)
+            QTest::addRow("offset '%s'", offset)
+                << args({"--size", "10x10", "--offset", offset, "-o", "DIR/out.png"}) << message;
+
+        const char* const unwritable[] = {"DIR/missing/out.png", "DIR/existing.png/out.png",
+                                          "DIR/folder", "/proc/out.png"};
+        for (const char* path : unwritable)
+            QTest::addRow("write to %s", path)
+                << args({"--size", "10x10", "--offset", "0", "-o", path}) << "cannot write";
+    }
+
+    void badArgumentsLeaveNoFile() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        ExpectRefusal(arguments, message);
+    }
+
+    void tooLargeToAllocateLeavesNoFile() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer needs more address space than the limit leaves");
+#endif
+        // 32767 x 32767 needs 4 GiB for the canvas alone; give it 1 GiB.
+        ExpectRefusal({QStringLiteral("--size"), QStringLiteral("32767x32767"),
+                       QStringLiteral("--offset"), QStringLiteral("0"), QStringLiteral("-o"),
+                       QStringLiteral("DIR/existing.png")},
+                      QStringLiteral("too large to allocate"), [] {
+                          const rlimit limit{1L << 30, 1L << 30};
+                          setrlimit(RLIMIT_AS, &limit);
+                      });
+    }
+
+    void writesAWholePngReplacingAnOldOne() {
+        QTemporaryDir directory;
+        const QString path = directory.filePath(QStringLiteral("scene.png"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier picture") > 0);
+        old.close();
+        const Run run =
+            Render({QStringLiteral("--size"), QStringLiteral("64x48"), QStringLiteral("--offset"),
+                    QStringLiteral("0"), QStringLiteral("-o"), path});
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(QImage(path, "png").size(), QSize(64, 48));
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{"scene.png"});
+    }
+};
+
+QTEST_GUILESS_MAIN(RenderCliTest)
+#include "render_cli_test.moc"

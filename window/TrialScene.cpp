@@ -1,0 +1,27 @@
+#include "TrialScene.h"
+
+#include "stimulus/FigureDrawing.h"
+
+#include <algorithm>
+
+const String InstructionLine =
+    QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
+
+std::int32_t DrawTrialScene(TCanvas& canvas, TCanvas& scene, const stimulus::Layout& layout,
+                            QSize client, int textLeft, std::int32_t radiusOffset,
+                            const CircleDrawer& drawCircle) {
+    canvas.Pen.Color = clWhite;
+    canvas.Brush.Color = clWhite;
+    canvas.Rectangle(0, 0, client.width(), client.height());
+    canvas.TextOut(textLeft, 0, InstructionLine);
+    canvas.Pen.Color = clBlack;
+    canvas.Pen.Width = layout.PenWidth;
+    for (const stimulus::Circle& circle : stimulus::RightFigure(layout))
+        drawCircle(circle);
+    scene.Assign(canvas);
+    // A screen smaller than in the last trial must not start the left
+    // circle below one pixel of radius.
+    const std::int32_t offset = std::max(radiusOffset, stimulus::LowestRadiusOffset(layout));
+    stimulus::RedrawLeftFigure(canvas, scene, layout, offset, offset);
+    return offset;
+}
