@@ -2,6 +2,7 @@
 // circle to the right one with N and M, then ask for both true sizes.
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "window/MissingGlyphs.h"
 #include "window/UTalvik.h"
 
 #include <cstdio>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
     try {
         Application->Initialize();
         Application->CreateForm(Form1);
+        WarnOfTextsNotShown(Form1->Canvas->Font.Name);
         Application->Run();
     } catch (const std::exception& error) {
         // A faulty window definition: nothing to run.

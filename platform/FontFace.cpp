@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,6 +21,9 @@ bool IsJapaneseGothicName(const QString& name) {
 }
 
 constexpr int kDefaultCharacterHeight = 12;
+// Larger than any screen; heights beyond it (a window definition can ask for
+// 2147483647) are drawn at it, which keeps the search below short.
+constexpr int kLargestHeight = 4096;
 
 } // namespace
 
@@ -45,6 +49,7 @@ QFont MakeFont(const QString& face, int height) {
     QFont font(ResolveFontFace(face));
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::NoAntialias));
     font.setHintingPreference(QFont::PreferFullHinting);
+    height = std::clamp(height, -kLargestHeight, kLargestHeight);
     if (height < 0) {
         font.setPixelSize(-height);
     } else if (height == 0) {

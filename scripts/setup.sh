@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils
+  clang-14 libclang-rt-14-dev fontconfig fonts-dejavu-core
 )
 
 missing=()

@@ -18,3 +18,10 @@ export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "== the window-definition reader under libFuzzer (clang), 30 s =="
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Release \
+  -DPTALVIK_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$jobs" --target definition_fuzz
+bash tests/reliability/fuzz/run_definition_fuzz.sh build-fuzz/tests/reliability/fuzz/definition_fuzz \
+  30 build-fuzz/fuzz-run

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 class TTestForm : public TForm {
     Q_OBJECT
   public:
@@ -200,6 +202,26 @@ class DefinitionTest : public QObject {
                 qPrintable(message));
             QVERIFY2(message.contains(fault), qPrintable(message));
         }
+    }
+
+    // Found with boundary values fed to the reader's fuzz target: the most
+    // negative height overflowed when negated, and a huge cell height kept
+    // the font-size search going for over a minute.
+    void extremeFontHeightsRead_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("most negative") << std::numeric_limits<int>::min();
+        QTest::newRow("largest") << std::numeric_limits<int>::max();
+        QTest::newRow("huge cell") << 100000;
+    }
+
+    void extremeFontHeightsRead() {
+        QFETCH(int, height);
+        TTestForm form;
+        ReadForm(form, QStringLiteral("TEST"),
+                 WithLine(4, QStringLiteral("    Font.Height = %1").arg(height)));
+        // Drawn at the largest size there is, not at none.
+        const int pixelSize = form.InfoLabel->font().pixelSize();
+        QVERIFY2(pixelSize > 1000 && pixelSize <= 4096, qPrintable(QString::number(pixelSize)));
     }
 
     void faultyResourceStopsCreationWithoutAWindow() {

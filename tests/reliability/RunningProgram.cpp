@@ -1,0 +1,38 @@
+#include "RunningProgram.h"
+
+#include "window/UTalvik.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+int argc = 1;
+char name[] = "ptalvik";
+char* argv[] = {name, nullptr};
+
+} // namespace
+
+RunningProgram::RunningProgram() {
+    LeftCenterX = RightCenterX = CenterY = BaseRadius = RadiusOffset = 0;
+    Adjusting = false;
+    application_ = std::make_unique<TApplication>(argc, argv);
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Form1->Show();
+    started_ = Settle([] { return Form1->isActiveWindow(); });
+}
+
+RunningProgram::~RunningProgram() {
+    application_.reset();
+    Form1 = nullptr;
+}
+
+bool Settle(const std::function<bool()>& condition) {
+    // The offscreen platform answers within a round or two; no sleeping.
+    for (int round = 0; round < 50; ++round) {
+        if (condition())
+            return true;
+        QCoreApplication::processEvents();
+    }
+    return condition();
+}

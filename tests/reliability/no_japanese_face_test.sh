@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The real program where fontconfig knows only DejaVu, which has no Japanese:
+# it starts, runs a trial, ends on Exit with code 0, and writes exactly one
+# line on stderr naming the texts it cannot show and the package that brings
+# a face for them. With the usual fonts it writes nothing.
+# Usage: no_japanese_face_test.sh path/to/ptalvik
+set -euo pipefail
+
+program=$1
+work=$(mktemp -d)
+xvfb=
+app=
+
+cleanup() {
+  [[ -n $app ]] && kill "$app" 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "no_japanese_face: $*" >&2
+  [[ -s $work/stderr ]] && sed 's/^/  ptalvik: /' "$work/stderr" >&2
+  exit 1
+}
+
+within() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    ((SECONDS < deadline)) || return 1
+    sleep 0.05
+  done
+}
+
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# With the usual fonts: no complaint. The offscreen platform suffices here.
+QT_QPA_PLATFORM=offscreen timeout 3 "$program" 2>"$work/stderr" >/dev/null || true
+! grep -q fonts-ipafont-gothic "$work/stderr" || fail "complains although the usual fonts are there"
+
+cat >"$work/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$work/fontcache</cachedir>
+</fontconfig>
+CONF
+export FONTCONFIG_FILE=$work/fonts.conf
+fc-list | grep -qiv dejavu && fail "fontconfig still lists other fonts"
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+within 10 test -s "$work/display" || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+
+"$program" >/dev/null 2>"$work/stderr" &
+app=$!
+focused() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == Form1 ]]; }
+within 10 focused || fail "the window never took the keyboard"
+
+# A trial: GO (Enter), keys, then Exit, which sits top-left during a trial.
+xdotool key Return
+sleep 0.5
+xdotool key n n m
+xdotool mousemove 20 10 click 1
+within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
+status=0
+wait "$app" || status=$?
+app=
+((status == 0)) || fail "exit code $status"
+
+(($(wc -l <"$work/stderr") == 1)) || fail "not exactly one line on stderr"
+for expected in fonts-ipafont-gothic "the prompt" "the key instructions" "the result line"; do
+  grep -qF "$expected" "$work/stderr" || fail "stderr does not mention $expected"
+done
+echo "no_japanese_face: passed: $(cat "$work/stderr")"

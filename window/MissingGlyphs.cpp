@@ -1,0 +1,39 @@
+#include "MissingGlyphs.h"
+
+#include "platform/FontFace.h"
+
+#include <QFontMetrics>
+
+#include <cstdio>
+
+QStringList TextsNotShown(const QString& face, const QList<QPair<QString, QString>>& texts) {
+    // Without font merging, a glyph not in the face is not drawn at all.
+    const QFontMetrics metrics(MakeFont(face, -12));
+    QStringList missing;
+    for (const auto& [name, text] : texts) {
+        for (const char32_t c : text.toUcs4()) {
+            if (!metrics.inFontUcs4(c)) {
+                missing << name;
+                break;
+            }
+        }
+    }
+    return missing;
+}
+
+void WarnOfTextsNotShown(const QString& face) {
+    const QList<QPair<QString, QString>> texts = {
+        {QStringLiteral("the prompt"), QStringLiteral("GOボタンを押して下さい")},
+        {QStringLiteral("the key instructions"),
+         QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ")},
+        {QStringLiteral("the result line"),
+         QStringLiteral("左円の直径 = ピクセル     右円の直径 = ")},
+    };
+    const QStringList missing = TextsNotShown(face, texts);
+    if (missing.isEmpty())
+        return;
+    std::fprintf(stderr,
+                 "ptalvik: no installed font shows the Japanese of %s; they cannot be read. "
+                 "The Debian package fonts-ipafont-gothic brings a face that shows them.\n",
+                 qPrintable(missing.join(QStringLiteral(", "))));
+}
