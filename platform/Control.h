@@ -30,10 +30,17 @@ class TControl : public TPersistent {
     // Position and size times m / d, for a form font that measures other than designed.
     virtual void ScaleBy(int m, int d);
 
+    // While a definition is read, property by property: what follows from
+    // several properties together waits for Loaded.
+    void BeginReading() { reading_ = true; }
+    virtual void Loaded() { reading_ = false; }
+    bool Reading() const { return reading_; }
+
     TForm& Owner() const { return owner_; }
     QWidget& Widget() const { return widget_; }
 
   private:
     QWidget& widget_;
     TForm& owner_;
+    bool reading_ = false;
 };

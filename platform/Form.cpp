@@ -5,21 +5,41 @@
 #include "FontFace.h"
 #include "FormReader.h"
 #include "MulDiv.h"
+#include "Surface.h"
 #include "WindowManager.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QKeyEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Asks a form to write its canvas's deferred drawing, once per pass of the
+// event loop however many key presses that pass delivers.
+const QEvent::Type kFlushCanvas = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
 
 TForm::TForm() : canvas_(clBtnFace) {
     setFocusPolicy(Qt::NoFocus);
+    // The canvas covers the whole client area: nothing to paint under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.OnChange = [this](const QRegion& region) { update(region); };
+    canvas_.OnDeferred = [this] {
+        if (!flushPosted_) {
+            flushPosted_ = true;
+            QCoreApplication::postEvent(this, new QEvent(kFlushCanvas), Qt::LowEventPriority);
+        }
+    };
 
     RegisterProperty(QStringLiteral("Left"),
                      [this](const TPropertyValue& v) { move(v.AsInteger(), y()); });
@@ -39,6 +59,7 @@ TForm::TForm() : canvas_(clBtnFace) {
         fresh.Font = canvas_.Font;
         fresh.Brush.Color = color;
         fresh.OnChange = canvas_.OnChange;
+        fresh.OnDeferred = canvas_.OnDeferred;
         canvas_ = std::move(fresh);
     });
     RegisterFontProperties(font_, [this] { FontChanged(); });
@@ -120,13 +141,62 @@ void TForm::Maximize() {
                                         QEventLoop::WaitForMoreEvents);
 }
 
+bool TForm::event(QEvent* event) {
+    if (event->type() == kFlushCanvas) {
+        flushPosted_ = false;
+        canvas_.Flush();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::Update() {
+    canvas_.Flush();
+    // What awaits painting is posted to the window as one request: deliver
+    // it now. Painting the whole window instead would cost a full-screen
+    // copy when little or nothing awaits.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
 void TForm::paintEvent(QPaintEvent* event) {
+    const QImage& image = canvas_.Image();
     QPainter painter(this);
+    // The window's surface is usually an image of the same pixel layout as
+    // the canvas, under the window at its origin: then the changed pixels
+    // are copied straight across, a rectangle costing no more than its rows.
+    QPaintEngine* engine = painter.paintEngine();
+    auto* surface = engine ? dynamic_cast<QImage*>(engine->paintDevice()) : nullptr;
+    if (surface && painter.deviceTransform().isIdentity() && surface->depth() == 32 &&
+        surface->devicePixelRatio() == 1 &&
+        (surface->format() == QImage::Format_RGB32 ||
+         surface->format() == QImage::Format_ARGB32_Premultiplied ||
+         surface->format() == QImage::Format_ARGB32)) {
+        // Our own pixels are opaque: each is the same 32 bits in any of these.
+        auto* bits = const_cast<uchar*>(surface->constBits());
+        const qsizetype stride = surface->bytesPerLine();
+        const QRect bounds = surface->rect() & image.rect();
+        for (const QRect& r : event->region()) {
+            const QRect rect = r & bounds;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                std::memcpy(bits + y * stride + rect.left() * 4,
+                            image.constScanLine(y) + rect.left() * 4, std::size_t(rect.width()) * 4);
+        }
+        return;
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect& rect : event->region())
-        painter.drawImage(rect.topLeft(), canvas_.Image(), rect);
+        painter.drawImage(rect.topLeft(), image, rect);
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
+    // The window's own surface, in huge pages like the canvas: sized here,
+    // before its first paint touches it.
+    QBackingStore* store = backingStore();
+    if (store && store->size() != event->size() && !event->size().isEmpty()) {
+        store->resize(event->size());
+        if (const auto* surface = dynamic_cast<const QImage*>(store->paintDevice()))
+            AdviseHugePages(surface->constBits(), std::size_t(surface->sizeInBytes()));
+    }
     canvas_.Resize(event->size());
     QWidget::resizeEvent(event);
 }

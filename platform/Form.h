@@ -36,7 +36,7 @@ class TForm : public QWidget, public TPersistent {
     // Returns with the client size in force.
     void SetWindowState(TWindowState state);
     // Paints whatever awaits painting before it returns.
-    void Update() { repaint(); }
+    void Update();
     void Close() { close(); }
     // Shows the window at its place and takes the keyboard.
     void Show();
@@ -76,6 +76,7 @@ class TForm : public QWidget, public TPersistent {
                          }));
     }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -96,6 +97,7 @@ class TForm : public QWidget, public TPersistent {
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
     bool activated_ = false;
+    bool flushPosted_ = false;
 };
 
 template <class Event> Event TForm::Handler(const QString& name) const {

@@ -75,7 +75,9 @@ class Reader {
                  QStringLiteral("field %1 is not a %2").arg(object.Name, object.ClassName));
         bound_.insert(object.Name);
         control->Widget().setObjectName(object.Name);
+        control->BeginReading();
         SetProperties(*control, object);
+        control->Loaded();
     }
 
     TForm& form_;

@@ -32,7 +32,16 @@ void TLabel::ScaleBy(int m, int d) {
     }
 }
 
+void TLabel::Loaded() {
+    TControl::Loaded();
+    FontChanged();
+}
+
 void TLabel::FontChanged() {
+    // Each font property read would otherwise load and measure a font of
+    // its own, the face not named yet.
+    if (Reading())
+        return;
     if (parentFont_) {
         // Default-constructed values resolve nothing, so the form's apply again.
         setFont(QFont());
@@ -47,6 +56,8 @@ void TLabel::FontChanged() {
 }
 
 void TLabel::AdjustBounds() {
+    if (Reading())
+        return;
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(text()), metrics.height());
 }

@@ -13,6 +13,7 @@ class TLabel : public QLabel, public TControl {
     String Caption() const override { return text(); }
     void SetCaption(const String& value) override;
     void ScaleBy(int m, int d) override;
+    void Loaded() override;
 
   private:
     void FontChanged();

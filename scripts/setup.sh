@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev
   fonts-ipafont-gothic
-  libbenchmark-dev
+  libbenchmark-dev libxcb-damage0-dev
   xvfb xauth xdotool x11-utils imagemagick
   desktop-file-utils
   clang-14 libclang-rt-14-dev fontconfig fonts-dejavu-core

@@ -43,13 +43,11 @@ void RedrawLeftFigure(TCanvas& canvas, const TCanvas& reference, const Layout& l
                       std::int32_t oldOffset, std::int32_t newOffset) {
     canvas.Pen.Color = clBlack;
     const Figure next = LeftFigure(layout, newOffset);
-    if (oldOffset == newOffset) {
-        // Drawing a figure over itself changes nothing, and at a trial start
-        // it is not on the canvas yet: either way, draw it whole.
-        DrawFigure(canvas, next);
-        return;
-    }
-    canvas.ReplaceEllipses(Boxes(LeftFigure(layout, oldOffset)), Boxes(next), reference);
+    // Drawing a figure over itself changes nothing, and at a trial start it
+    // is not on the canvas yet: either way, it is drawn whole, over nothing.
+    const std::vector<EllipseBox> drawn =
+        oldOffset == newOffset ? std::vector<EllipseBox>{} : Boxes(LeftFigure(layout, oldOffset));
+    canvas.ReplaceEllipses(drawn, Boxes(next), reference);
 }
 
 } // namespace stimulus

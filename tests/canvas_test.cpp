@@ -253,6 +253,86 @@ class CanvasTest : public QObject {
         }
     }
 
+    // A snapshot taken before a group is first drawn serves as the reference
+    // as a full copy would, step after step, however far the group moves or
+    // grows over what lay under it, and holds only what the group reached.
+    void snapshotServesAsAFullCopy() {
+        QRandomGenerator random(4);
+        for (int round = 0; round < 40; ++round) {
+            TCanvas canvas = WhiteCanvas(300, 200);
+            canvas.Pen.Width = 2;
+            canvas.Ellipse(150, 20, 290, 180); // something under the group
+            canvas.TextOut(5, 5, QStringLiteral("キーＮ"));
+            TCanvas copy, snapshot;
+            copy.Assign(canvas);
+            snapshot.Snapshot(canvas);
+            TCanvas twin;
+            twin.Assign(canvas);
+            twin.Pen = canvas.Pen;
+            canvas.Pen.Width = twin.Pen.Width = random.bounded(0, 6);
+            std::vector<EllipseBox> drawn;
+            int x = 60, y = 100, r = 10;
+            for (int step = 0; step < 30; ++step) {
+                r = std::max(0, r + random.bounded(-3, 12));
+                x += random.bounded(-4, 5);
+                y += random.bounded(-4, 5);
+                const std::vector<EllipseBox> next = {EllipseBox{x - r, y - r, x + r, y + r},
+                                                      EllipseBox{x + r, y - 8, x + r + 16, y + 8}};
+                canvas.ReplaceEllipses(drawn, next, snapshot);
+                twin.ReplaceEllipses(drawn, next, copy);
+                QVERIFY2(canvas.Image() == twin.Image(),
+                         qPrintable(QStringLiteral("round %1 step %2").arg(round).arg(step)));
+                drawn = next;
+            }
+        }
+        TCanvas canvas = WhiteCanvas(1000, 1000);
+        TCanvas snapshot;
+        snapshot.Snapshot(canvas);
+        canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, snapshot);
+        QVERIFY(snapshot.Size().width() * snapshot.Size().height() < 100 * 100);
+    }
+
+    // With a window to tell, replacements that take up one from another are
+    // written as one when the canvas is next needed, with the same pixels and
+    // every changed pixel reported.
+    void deferredReplacementsAreWrittenAsOne() {
+        TCanvas reference = WhiteCanvas(200, 200);
+        reference.Ellipse(30, 30, 170, 170);
+        TCanvas canvas, twin;
+        canvas.Assign(reference);
+        twin.Assign(reference);
+        canvas.Pen.Width = twin.Pen.Width = 3;
+        int deferrals = 0;
+        QRegion reported;
+        canvas.OnDeferred = [&] { ++deferrals; };
+        canvas.OnChange = [&](const QRegion& region) { reported += region; };
+        std::vector<EllipseBox> drawn;
+        for (int r = 5; r < 60; r += 3) {
+            const std::vector<EllipseBox> next = {EllipseBox{100 - r, 90 - r, 100 + r, 90 + r}};
+            canvas.ReplaceEllipses(drawn, next, reference);
+            twin.ReplaceEllipses(drawn, next, reference);
+            drawn = next;
+        }
+        QCOMPARE(deferrals, 1);
+        QVERIFY(reported.isEmpty());
+        const QImage before = reference.Image();
+        canvas.Flush();
+        QCOMPARE(canvas.Image(), twin.Image());
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (canvas.Pixel(x, y) != before.pixel(x, y))
+                    QVERIFY(reported.contains(QPoint(x, y)));
+        // Anything else drawn writes what waits first.
+        canvas.ReplaceEllipses(drawn, {}, reference);
+        canvas.Pen.Color = clBlack;
+        canvas.Ellipse(0, 0, 20, 20);
+        QCOMPARE(deferrals, 2);
+        twin.ReplaceEllipses(drawn, {}, reference);
+        twin.Pen.Color = clBlack;
+        twin.Ellipse(0, 0, 20, 20);
+        QCOMPARE(canvas.Image(), twin.Image());
+    }
+
     // Rows taken one after another are stepped from the previous row; they
     // must agree with rows solved on their own.
     void steppedRowsMatchSolvedRows() {

@@ -18,7 +18,7 @@ std::int32_t DrawTrialScene(TCanvas& canvas, TCanvas& scene, const stimulus::Lay
     canvas.Pen.Width = layout.PenWidth;
     for (const stimulus::Circle& circle : stimulus::RightFigure(layout))
         drawCircle(circle);
-    scene.Assign(canvas);
+    scene.Snapshot(canvas);
     // A screen smaller than in the last trial must not start the left
     // circle below one pixel of radius.
     const std::int32_t offset = std::max(radiusOffset, stimulus::LowestRadiusOffset(layout));

@@ -1,0 +1,16 @@
+#pragma once
+// Memory for window-sized images. The first touch of fresh memory costs a
+// page fault per small page, which for a screen-sized image can outweigh the
+// drawing itself; large images are therefore asked for in huge pages, where
+// the system hands them out on request. Contents and behaviour are those of
+// any QImage.
+#include <QImage>
+
+#include <cstddef>
+
+// A new, uninitialized image of `size` in `format`.
+QImage NewSurface(QSize size, QImage::Format format);
+
+// Asks for huge pages under [begin, begin + bytes) where whole ones fit;
+// memory already touched keeps its pages.
+void AdviseHugePages(const void* begin, std::size_t bytes);
