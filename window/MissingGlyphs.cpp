@@ -1,5 +1,6 @@
 #include "MissingGlyphs.h"
 
+#include "Texts.h"
 #include "platform/FontFace.h"
 
 #include <QFontMetrics>
@@ -23,11 +24,9 @@ QStringList TextsNotShown(const QString& face, const QList<QPair<QString, QStrin
 
 void WarnOfTextsNotShown(const QString& face) {
     const QList<QPair<QString, QString>> texts = {
-        {QStringLiteral("the prompt"), QStringLiteral("GOボタンを押して下さい")},
-        {QStringLiteral("the key instructions"),
-         QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ")},
-        {QStringLiteral("the result line"),
-         QStringLiteral("左円の直径 = ピクセル     右円の直径 = ")},
+        {QStringLiteral("the prompt"), PromptText},
+        {QStringLiteral("the key instructions"), InstructionLine},
+        {QStringLiteral("the result line"), LeftDiameterText + PixelsText + RightDiameterText},
     };
     const QStringList missing = TextsNotShown(face, texts);
     if (missing.isEmpty())

@@ -4,9 +4,6 @@
 
 #include <algorithm>
 
-const String InstructionLine =
-    QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
-
 std::int32_t DrawTrialScene(TCanvas& canvas, TCanvas& scene, const stimulus::Layout& layout,
                             QSize client, int textLeft, std::int32_t radiusOffset,
                             const CircleDrawer& drawCircle) {

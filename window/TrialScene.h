@@ -4,14 +4,12 @@
 // two cannot drift apart.
 #include "platform/Canvas.h"
 #include "stimulus/Geometry.h"
+#include "window/Texts.h"
 
 #include <QSize>
 
 #include <cstdint>
 #include <functional>
-
-// Which key does what; its trailing spaces count in its width.
-extern const String InstructionLine;
 
 // Puts one circle on the canvas with its current pen and brush.
 using CircleDrawer = std::function<void(const stimulus::Circle&)>;

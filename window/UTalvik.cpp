@@ -43,7 +43,7 @@ TForm1::TForm1() {
 
 void TForm1::FormActivate(TObject*) {
     ShowButton->SetVisible(false);
-    MsgLabel->SetCaption(QStringLiteral("GOボタンを押して下さい"));
+    MsgLabel->SetCaption(PromptText);
     GOButton->SetFocus();
     RadiusOffset = 0;
 }
@@ -84,10 +84,8 @@ void TForm1::FormKeyPress(TObject*, char& Key) {
 }
 
 void TForm1::ShowButtonClick(TObject*) {
-    const String result = QStringLiteral("左円の直径 = ") +
-                          IntToStr(2 * (BaseRadius + RadiusOffset)) + QStringLiteral(" ピクセル") +
-                          QStringLiteral("     右円の直径 = ") + IntToStr(2 * BaseRadius) +
-                          QStringLiteral(" ピクセル");
+    const String result = LeftDiameterText + IntToStr(2 * (BaseRadius + RadiusOffset)) +
+                          PixelsText + RightDiameterText + IntToStr(2 * BaseRadius) + PixelsText;
     Canvas->TextOut(ExitButton->Width(), 2 * ExitButton->Height(), result);
     GOButton->SetTop(4 * ExitButton->Height());
     GOButton->SetLeft(0);
