@@ -32,10 +32,16 @@ QString ResolveFontFace(const QString& requested) {
     if (auto it = resolved.constFind(requested); it != resolved.constEnd())
         return *it;
 
+    // An installed face is known from the list; asking whether a name is
+    // one also asks fontconfig for its aliases, which costs more.
+    const QStringList installed = QFontDatabase::families();
+    auto has = [&installed](const QString& family) {
+        return installed.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
+    };
     QString face = requested;
-    if (!QFontDatabase::hasFamily(requested) && IsJapaneseGothicName(requested)) {
+    if (!has(requested) && IsJapaneseGothicName(requested)) {
         for (const char* candidate : kJapaneseGothics) {
-            if (QFontDatabase::hasFamily(QString::fromLatin1(candidate))) {
+            if (has(QString::fromLatin1(candidate))) {
                 face = QString::fromLatin1(candidate);
                 break;
             }

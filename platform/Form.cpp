@@ -89,6 +89,11 @@ void TForm::ReadDefinition() {
     ReadForm(*this, name, QString::fromUtf8(resource.readAll()));
 }
 
+void TForm::EndReading() {
+    reading_ = false;
+    FontChanged();
+}
+
 void TForm::Loaded() {
     const int screenPixelsPerInch = qRound(screen()->logicalDotsPerInchY());
     if (screenPixelsPerInch != pixelsPerInch_) {
@@ -103,6 +108,10 @@ void TForm::Loaded() {
 }
 
 void TForm::FontChanged() {
+    // Each font property read would otherwise make a font of its own, the
+    // face not named yet.
+    if (reading_)
+        return;
     setFont(MakeFont(font_.Name, font_.Height));
     canvas_.Font = font_;
 }

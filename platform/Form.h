@@ -52,6 +52,10 @@ class TForm : public QWidget, public TPersistent {
     bool BindField(const QString& name, TControl* control) const { return fields_[name](control); }
     // Throws EPropertyValue when there is no such handler or it takes other arguments.
     template <class Event> Event Handler(const QString& name) const;
+    // While the form's own properties are read, its font waits: EndReading
+    // applies it, before the controls are made.
+    void BeginReading() { reading_ = true; }
+    void EndReading();
     // After every property is read: the design-resolution scaling.
     void Loaded();
     void DefocusControl(QWidget& control);
@@ -98,6 +102,7 @@ class TForm : public QWidget, public TPersistent {
     int textHeight_ = 0;
     bool activated_ = false;
     bool flushPosted_ = false;
+    bool reading_ = false;
 };
 
 template <class Event> Event TForm::Handler(const QString& name) const {

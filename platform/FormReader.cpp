@@ -28,7 +28,9 @@ class Reader {
             Fail(root.Line,
                  QStringLiteral("class %1 where %2 is built").arg(root.ClassName, formClass));
         form_.setObjectName(root.Name);
+        form_.BeginReading();
         SetProperties(form_, root);
+        form_.EndReading();
         for (const TDefinedObject& child : root.Children)
             CreateControl(child);
         for (const QString& field : form_.FieldNames()) {
