@@ -151,6 +151,7 @@ class Bands {
 
 void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
                               const std::vector<EllipseBox>& next, const TCanvas& reference) {
+    MakePixels();
     reference.Flush();
     if (reference.snapshot_) {
         // Pixels the ellipses may touch, in the rows each one covers.
@@ -184,7 +185,15 @@ void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
     OnDeferred();
 }
 
+void TCanvas::MakePixels() const {
+    if (!Plain() || plainSize_.isEmpty())
+        return;
+    image_ = NewSurface(plainSize_, QImage::Format_RGB32);
+    image_.fill(ToQColor(ground_));
+}
+
 void TCanvas::Flush() const {
+    MakePixels();
     if (!deferred_)
         return;
     const Replacement replacement = std::move(*deferred_);
@@ -366,6 +375,7 @@ void TCanvas::Assign(const TCanvas& source) {
     snapshot_ = false;
     origin_ = QPoint();
     plain_.reset();
+    plainSize_ = QSize();
     const QImage& pixels = source.Image();
     if (image_.size() != pixels.size() || image_.format() != pixels.format() ||
         image_.bytesPerLine() != pixels.bytesPerLine())
@@ -434,6 +444,14 @@ void TCanvas::Hold(const TCanvas& source, const QRect& area) const {
 }
 
 void TCanvas::Resize(QSize size) {
+    if (Plain()) {
+        const QSize grown = size.expandedTo(plainSize_);
+        if (grown != plainSize_) {
+            plainSize_ = grown;
+            Changed(QRect(QPoint(0, 0), grown));
+        }
+        return;
+    }
     const QSize grown = size.expandedTo(image_.size());
     if (grown == image_.size())
         return;

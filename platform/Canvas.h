@@ -74,7 +74,11 @@ class TCanvas {
     // Grows the surface to cover `size`; it never shrinks, so a window made
     // smaller and then larger again still shows what was drawn.
     void Resize(QSize size);
-    QSize Size() const { return image_.size(); }
+    QSize Size() const { return image_.isNull() ? plainSize_ : image_.size(); }
+    // Whether nothing has been drawn yet: all of it is the ground colour,
+    // and its pixels are made only when first needed.
+    bool Plain() const { return image_.isNull() && !snapshot_; }
+    TColor Ground() const { return ground_; }
     const QImage& Image() const {
         Flush();
         return image_;
@@ -108,6 +112,7 @@ class TCanvas {
         TBrush Brush;
     };
     void Replace(const Replacement& replacement) const;
+    void MakePixels() const;
     void Changed(const QRegion& region) const;
     // For a snapshot of `source`: takes the part of `area` not held yet.
     void Hold(const TCanvas& source, const QRect& area) const;
@@ -117,6 +122,7 @@ class TCanvas {
     mutable QImage image_;
     mutable std::optional<Replacement> deferred_;
     TColor ground_;
+    QSize plainSize_; // while Plain
     // A snapshot holds only part of its source, from origin_ on; the rest
     // is taken from the source when first needed.
     mutable QPoint origin_;

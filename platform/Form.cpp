@@ -168,8 +168,14 @@ void TForm::Update() {
 }
 
 void TForm::paintEvent(QPaintEvent* event) {
-    const QImage& image = canvas_.Image();
     QPainter painter(this);
+    if (canvas_.Plain()) { // the window as it opens: nothing drawn yet
+        const QColor ground = ToQColor(canvas_.Ground());
+        for (const QRect& rect : event->region())
+            painter.fillRect(rect, ground);
+        return;
+    }
+    const QImage& image = canvas_.Image();
     // The window's surface is usually an image of the same pixel layout as
     // the canvas, under the window at its origin: then the changed pixels
     // are copied straight across, a rectangle costing no more than its rows.
