@@ -88,6 +88,12 @@ class Program {
     int Paints() const { return counter_.paints; }
 
     void ClickGo() { QTest::mouseClick(Form1->GOButton, Qt::LeftButton); }
+    // A trial started and painted: what is wrong with the window, or nothing.
+    const char* StartTrial() {
+        ClickGo();
+        SettlePainting();
+        return Fault();
+    }
 
     // What is wrong with the window, or nothing.
     const char* Fault() const {
@@ -121,9 +127,7 @@ ScreenSize SizeOf(const benchmark::State& state) {
 
 void KeyPress(benchmark::State& state) {
     Program program(SizeOf(state));
-    program.ClickGo();
-    program.SettlePainting();
-    if (const char* fault = program.Fault()) {
+    if (const char* fault = program.StartTrial()) {
         state.SkipWithError(fault);
         return;
     }
@@ -147,9 +151,7 @@ void KeyPress(benchmark::State& state) {
 void KeyFlood(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Program program(SizeOf(state));
-    program.ClickGo();
-    program.SettlePainting();
-    if (const char* fault = program.Fault()) {
+    if (const char* fault = program.StartTrial()) {
         state.SkipWithError(fault);
         return;
     }
