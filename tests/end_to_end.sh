@@ -7,33 +7,9 @@ set -euo pipefail
 program=$1
 width=1024
 height=768
-work=$(mktemp -d)
-xvfb=
-app=
-
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "end_to_end: $*" >&2
-  [[ -s $work/app.log ]] && sed 's/^/  ptalvik: /' "$work/app.log" >&2
-  exit 1
-}
-
-# Polls a command every 50 ms until it succeeds or `seconds` have passed.
-within() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
+test_name=end_to_end
+source "$(dirname "$0")/x_session.sh"
+program_log=$work/app.log
 
 shoot() { import -window root "$work/screen.png"; }
 
@@ -51,13 +27,7 @@ read -r left_x right_x center_y base pen < <(awk -v w=$width -v h=$height '
   function round(x,  r) { r = int(x); if (x - r > 0.5 || (x - r == 0.5 && r % 2)) r++; return r }
   BEGIN { l = round(w * 0.9 / 4); print l, round(w * 2.6 / 4), int(h / 2), round(l * 0.5 / 2), int(h / 200) }')
 
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 "${width}x${height}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-within 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+start_xvfb "${width}x${height}"
 
 "$program" >"$work/app.log" 2>&1 &
 app=$!

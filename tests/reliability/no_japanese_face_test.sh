@@ -7,36 +7,9 @@
 set -euo pipefail
 
 program=$1
-work=$(mktemp -d)
-xvfb=
-app=
-
-cleanup() {
-  [[ -n $app ]] && kill "$app" 2>/dev/null || true
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "no_japanese_face: $*" >&2
-  [[ -s $work/stderr ]] && sed 's/^/  ptalvik: /' "$work/stderr" >&2
-  exit 1
-}
-
-within() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    ((SECONDS < deadline)) || return 1
-    sleep 0.05
-  done
-}
-
-unset QT_QPA_PLATFORM
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+test_name=no_japanese_face
+source "$(dirname "$0")/../x_session.sh"
+program_log=$work/stderr
 
 # With the usual fonts: no complaint. The offscreen platform suffices here.
 QT_QPA_PLATFORM=offscreen timeout 3 "$program" 2>"$work/stderr" >/dev/null || true
@@ -53,10 +26,7 @@ CONF
 export FONTCONFIG_FILE=$work/fonts.conf
 fc-list | grep -qiv dejavu && fail "fontconfig still lists other fonts"
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-within 10 test -s "$work/display" || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+start_xvfb 800x600
 
 "$program" >/dev/null 2>"$work/stderr" &
 app=$!
