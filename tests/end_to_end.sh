@@ -60,10 +60,5 @@ within 10 shot_shows dark_in 90 40 500 60 || fail "Show wrote no result line"
 dark_in $((right_x - 2)) $((center_y - base - 2)) 5 5 || fail "the right figure went away"
 
 # Exit sits in the top-left corner.
-xdotool mousemove 20 10 click 1
-within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
-status=0
-wait "$app" || status=$?
-app=
-((status == 0)) || fail "exit code $status"
+exit_through_exit_button
 echo "end_to_end: passed"

@@ -2,6 +2,7 @@
 // real main window, on a screen of the size the test is run with, and the
 // tool asked for the same client size and offset must give the same pixels.
 #include "platform/Application.h"
+#include "tests/reliability/RunningProgram.h"
 #include "window/UTalvik.h"
 
 #include <QtTest>
@@ -38,10 +39,7 @@ QString Difference(const QImage& actual, const QImage& expected) {
 
 class RenderSceneTest : public QObject {
     Q_OBJECT
-    int argc_ = 1;
-    char name_[18] = "render_scene_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<TApplication> application_;
+    std::unique_ptr<RunningProgram> program_;
 
     void TypeAtFocus(const QString& keys) {
         for (const QChar c : keys)
@@ -50,19 +48,11 @@ class RenderSceneTest : public QObject {
 
   private slots:
     void init() {
-        LeftCenterX = RightCenterX = CenterY = BaseRadius = RadiusOffset = 0;
-        Adjusting = false;
-        application_ = std::make_unique<TApplication>(argc_, argv_);
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        Form1->Show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        program_ = std::make_unique<RunningProgram>();
+        QVERIFY(program_->Started());
     }
 
-    void cleanup() {
-        application_.reset();
-        Form1 = nullptr;
-    }
+    void cleanup() { program_.reset(); }
 
     void imageEqualsTheWindowCanvas_data() {
         QTest::addColumn<int>("startOffset"); // left over from an earlier trial

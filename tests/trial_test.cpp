@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "stimulus/FigureDrawing.h"
 #include "stimulus/Geometry.h"
+#include "tests/reliability/RunningProgram.h"
 #include "window/UTalvik.h"
 
 #include <QtTest>
@@ -84,10 +85,7 @@ bool LeftFigureWhole() {
 
 class TrialTest : public QObject {
     Q_OBJECT
-    int argc_ = 1;
-    char name_[11] = "trial_test";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<TApplication> application_;
+    std::unique_ptr<RunningProgram> program_;
 
     // A trial as the user starts it: GO while it has the focus.
     void Go() {
@@ -104,19 +102,11 @@ class TrialTest : public QObject {
   private slots:
     // The program as just started: every unit-level value at zero.
     void init() {
-        LeftCenterX = RightCenterX = CenterY = BaseRadius = RadiusOffset = 0;
-        Adjusting = false;
-        application_ = std::make_unique<TApplication>(argc_, argv_);
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        Form1->Show();
-        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        program_ = std::make_unique<RunningProgram>();
+        QVERIFY(program_->Started());
     }
 
-    void cleanup() {
-        application_.reset();
-        Form1 = nullptr;
-    }
+    void cleanup() { program_.reset(); }
 
     void waitingScreenIgnoresKeys() {
         QVERIFY(Form1->MsgLabel->isVisible());

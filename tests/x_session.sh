@@ -39,3 +39,14 @@ start_xvfb() {
   within 10 test -s "$work/display" || fail "Xvfb did not start"
   export DISPLAY=:$(cat "$work/display")
 }
+
+# Clicks Exit, which sits top-left during a trial, and expects the program
+# (started in the background as $app) to end with exit code 0.
+exit_through_exit_button() {
+  xdotool mousemove 20 10 click 1
+  within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
+  local status=0
+  wait "$app" || status=$?
+  app=
+  ((status == 0)) || fail "exit code $status"
+}

@@ -37,12 +37,7 @@ within 10 focused || fail "the window never took the keyboard"
 xdotool key Return
 sleep 0.5
 xdotool key n n m
-xdotool mousemove 20 10 click 1
-within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
-status=0
-wait "$app" || status=$?
-app=
-((status == 0)) || fail "exit code $status"
+exit_through_exit_button
 
 (($(wc -l <"$work/stderr") == 1)) || fail "not exactly one line on stderr"
 for expected in fonts-ipafont-gothic "the prompt" "the key instructions" "the result line"; do
