@@ -15,6 +15,8 @@ trap cleanup EXIT
 fail() {
   echo "$test_name: $*" >&2
   [[ -s $program_log ]] && sed 's/^/  ptalvik: /' "$program_log" >&2
+  [[ -s $work/xvfb.log ]] && sed 's/^/  Xvfb: /' "$work/xvfb.log" >&2
+  [[ -n $xvfb ]] && ! kill -0 "$xvfb" 2>/dev/null && echo "  (the X server is no longer running)" >&2
   exit 1
 }
 
@@ -30,15 +32,31 @@ within() {
 }
 
 # A bare X server (no window manager) on a free display, which it picks itself.
+# It counts as started only once a client reaches it and finds the screen size
+# asked for, so the program never meets a display that is not (yet, or still)
+# this server; a server that does not get there is replaced, twice at most.
 start_xvfb() {
   unset QT_QPA_PLATFORM
   export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  within 10 test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=:$(cat "$work/display")
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+  local attempt
+  for attempt in 1 2 3; do
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
+    xvfb=$!
+    if within 10 test -s "$work/display"; then
+      export DISPLAY=:$(cat "$work/display")
+      within 5 screen_is "$1" && return 0
+    fi
+    echo "start $attempt: no answer on ${DISPLAY:-any display} with a $1 screen" >>"$work/xvfb.log"
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    xvfb=
+  done
+  fail "Xvfb did not start"
 }
+
+screen_is() { [[ $(xdotool getdisplaygeometry 2>/dev/null) == "${1/x/ }" ]]; }
 
 # Clicks Exit, which sits top-left during a trial, and expects the program
 # (started in the background as $app) to end with exit code 0.
