@@ -2,15 +2,18 @@
 // circle to the right one with N and M, then ask for both true sizes.
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
+#include "platform/FontConfigPreload.h"
 #include "window/MissingGlyphs.h"
 #include "window/UTalvik.h"
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    FontConfigPreload fonts;
     TApplication application(argc, argv);
     try {
         Application->Initialize();
+        fonts.Wait(); // the window's texts are measured from here on
         Application->CreateForm(Form1);
         WarnOfTextsNotShown(Form1->Canvas->Font.Name);
         Application->Run();

@@ -39,8 +39,10 @@ if grep -q ',true,' "$work/window.csv"; then
 fi
 # field of the median row of a benchmark: 3 real time, 4 CPU time
 figure() { awk -F, -v name="\"$1_median\"" -v field="$2" '$1 == name { print $field }' "$work/window.csv"; }
-counter() { # last column of the median row: the benchmark's counter
-  awk -F, -v name="\"$1_median\"" '$1 == name { print $NF }' "$work/window.csv"
+counter() { # a counter of a benchmark's median row, by the counter's name
+  awk -F, -v name="\"$1_median\"" -v column="$2" '
+    NR == 1 { for (i = 1; i <= NF; i++) if ($i == column || $i == "\"" column "\"") field = i }
+    $1 == name { print $field }' "$work/window.csv"
 }
 
 echo "bench: whole processes, $rounds rounds side by side (X server, no window manager)..." >&2
@@ -81,8 +83,15 @@ press_1080=$(figure KeyPress/w:1920/h:1080 4)
 press_4k=$(figure KeyPress/w:3840/h:2160 4)
 press_8k=$(figure KeyPress/w:7680/h:4320 4)
 press_ratio=$(ratio "$press_8k" "$press_720")
+# The figure is drawn in proportion to the screen, so a press changes more
+# pixels on a larger one: the cost per changed pixel shows whether anything
+# but the figure adds to it.
+changed_720=$(counter KeyPress/w:1280/h:720 changed)
+changed_8k=$(counter KeyPress/w:7680/h:4320 changed)
+per_pixel_ratio=$(awk -v a="$press_8k" -v b="$press_720" -v ca="$changed_8k" -v cb="$changed_720" \
+  'BEGIN { printf "%.2f", (a / ca) / (b / cb) }')
 flood=$(figure KeyFlood/w:3840/h:2160/iterations:10/manual_time 3)
-flood_paints=$(counter KeyFlood/w:3840/h:2160/iterations:10/manual_time)
+flood_paints=$(counter KeyFlood/w:3840/h:2160/iterations:10/manual_time paints)
 go_4k=$(figure Go/w:3840/h:2160/iterations:15/manual_time 3)
 start_ratio=$(ratio "$start_program" "$start_bare")
 memory_ratio=$(ratio "$memory_program" "$memory_bare")
@@ -97,6 +106,7 @@ row "one N or M press, handler plus the window update, at 3840 x 2160" \
 row "the same at 7680 x 4320 over 1280 x 720" \
   "$press_ratio ($(printf '%.0f' "$press_8k") µs over $(printf '%.0f' "$press_720") µs; 1920 x 1080: $(printf '%.0f' "$press_1080") µs)" \
   "at most 1.5" "$(le "$press_ratio" 1.5)"
+echo "|   (pixels a press changes: $(printf '%.0f' "$changed_8k") at 7680 x 4320, $(printf '%.0f' "$changed_720") at 1280 x 720; CPU per changed pixel, 8K over 720p: $per_pixel_ratio) | | | |"
 row "1000 key presses queued at once at 3840 x 2160, to the final scene painted" \
   "$(printf '%.1f' "$flood") ms, every press applied, $(printf '%.0f' "$flood_paints") paint" "at most 100 ms" "$(le "$flood" 100)"
 row "GO at 3840 x 2160, to the painted scene" "$(printf '%.1f' "$go_4k") ms" "at most 25 ms" "$(le "$go_4k" 25)"

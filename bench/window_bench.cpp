@@ -2,7 +2,7 @@
 // screens from 1280 x 720 to 7680 x 4320, each benchmark checking that the
 // window shows what it should once it is done:
 // - KeyPress: one N or M press, its handler and the window update it causes
-//   (CPU time);
+//   (CPU time), and how many pixels a press changes;
 // - KeyFlood: 1000 presses queued at once, to the final scene painted (real
 //   time), every press applied;
 // - Go: the trial start, from the click to the painted scene (real time).
@@ -99,8 +99,8 @@ class Program {
     const char* Fault() const {
         if (!active_)
             return "the window never became active";
-        if (Adjusting && (Form1->ClientWidth() != size_.width ||
-                          Form1->ClientHeight() != size_.height))
+        if (Adjusting &&
+            (Form1->ClientWidth() != size_.width || Form1->ClientHeight() != size_.height))
             return "the window did not fill the screen";
         return nullptr;
     }
@@ -121,6 +121,30 @@ class Program {
     bool active_ = false;
 };
 
+// One press and the paint it causes; kept out of line so that a profiler can
+// count exactly this (valgrind --toggle-collect='*PressAndPaint*').
+[[gnu::noinline]] bool PressAndPaint(Program& program, char key) {
+    QTest::keyClick(Form1, key);
+    return program.AwaitPaint();
+}
+
+// How many pixels of the canvas one M press changes: what a press's cost
+// should follow. The press is undone afterwards.
+int ChangedPixels(Program& program) {
+    const QImage before = Form1->Canvas->Image().copy();
+    PressAndPaint(program, 'm');
+    const QImage& after = Form1->Canvas->Image();
+    int changed = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < before.width(); ++x)
+            changed += a[x] != b[x];
+    }
+    PressAndPaint(program, 'n');
+    return changed;
+}
+
 ScreenSize SizeOf(const benchmark::State& state) {
     return ScreenSize{int(state.range(0)), int(state.range(1))};
 }
@@ -134,8 +158,7 @@ void KeyPress(benchmark::State& state) {
     bool grow = true;
     const int paintsBefore = program.Paints();
     for (auto _ : state) {
-        QTest::keyClick(Form1, grow ? 'm' : 'n');
-        if (!program.AwaitPaint()) {
+        if (!PressAndPaint(program, grow ? 'm' : 'n')) {
             state.SkipWithError("a key press was never painted");
             return;
         }
@@ -143,6 +166,7 @@ void KeyPress(benchmark::State& state) {
     }
     state.counters["paints"] =
         benchmark::Counter(program.Paints() - paintsBefore, benchmark::Counter::kAvgIterations);
+    state.counters["changed"] = ChangedPixels(program);
     program.SettlePainting();
     if (!Program::ShowsCanvas())
         state.SkipWithError("the window does not show the canvas");
@@ -168,8 +192,8 @@ void KeyFlood(benchmark::State& state) {
         for (int i = 0; i < kFlood; ++i) {
             QCoreApplication::postEvent(
                 Form1, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, QString(key), true));
-            QCoreApplication::postEvent(Form1, new QKeyEvent(QEvent::KeyRelease, code,
-                                                             Qt::NoModifier, QString(key), true));
+            QCoreApplication::postEvent(
+                Form1, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, QString(key), true));
         }
         while (RadiusOffset != target)
             QCoreApplication::processEvents();

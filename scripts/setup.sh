@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libxcb1-dev
+  libxcb1-dev libfontconfig-dev
   fonts-ipafont-gothic
   libbenchmark-dev libxcb-damage0-dev
   xvfb xauth xdotool x11-utils imagemagick
