@@ -1,6 +1,5 @@
 #include "FigureDrawing.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace stimulus {
@@ -13,19 +12,6 @@ void DrawCircle(TCanvas& canvas, const Circle& circle) {
 void DrawFigure(TCanvas& canvas, const Figure& figure) {
     for (const Circle& circle : figure)
         DrawCircle(canvas, circle);
-}
-
-QRect FigureBounds(const Figure& figure, int penWidth) {
-    // Half the pen lies outside the outline; two more pixels cover the
-    // rasterizer's rounding at either edge.
-    const int margin = std::max(1, penWidth) / 2 + 2;
-    QRect bounds;
-    for (const Circle& circle : figure) {
-        const int r = circle.R < 0 ? -circle.R : circle.R;
-        bounds |= QRect(QPoint(circle.X - r - margin, circle.Y - r - margin),
-                        QPoint(circle.X + r + margin, circle.Y + r + margin));
-    }
-    return bounds;
 }
 
 namespace {

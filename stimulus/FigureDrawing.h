@@ -6,8 +6,6 @@
 #include "Geometry.h"
 #include "platform/Canvas.h"
 
-#include <QRect>
-
 namespace stimulus {
 
 // The ellipse in the box (X - R, Y - R) to (X + R, Y + R), current pen and brush.
@@ -15,9 +13,6 @@ void DrawCircle(TCanvas& canvas, const Circle& circle);
 
 // The figure's circles in their drawing order.
 void DrawFigure(TCanvas& canvas, const Figure& figure);
-
-// Every pixel that drawing `figure` with a pen of `penWidth` can touch.
-QRect FigureBounds(const Figure& figure, int penWidth);
 
 // Replaces the left figure at `oldOffset` by the one at `newOffset`. The
 // canvas must hold `reference` with the left figure at `oldOffset` drawn on

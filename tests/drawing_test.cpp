@@ -1,5 +1,6 @@
 // The figures on the canvas: where the geometry puts them, and a left figure
 // that can be redrawn any number of times without harming the rest.
+#include "FigureBounds.h"
 #include "stimulus/FigureDrawing.h"
 
 #include <QTest>

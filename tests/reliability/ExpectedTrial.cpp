@@ -1,5 +1,6 @@
 #include "ExpectedTrial.h"
 
+#include "../FigureBounds.h"
 #include "stimulus/FigureDrawing.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ ExpectedTrial::ExpectedTrial(QSize client, QSize canvas, const QString& fontName
 
 void ExpectedTrial::SetOffset(std::int32_t radiusOffset) {
     const int pen = image_.Pen.Width;
-    const QRect old = stimulus::FigureBounds(stimulus::LeftFigure(layout_, offset_), pen);
+    const QRect old = FigureBounds(stimulus::LeftFigure(layout_, offset_), pen);
     image_.CopyRect(old, scene_, old);
     offset_ = radiusOffset;
     stimulus::DrawFigure(image_, stimulus::LeftFigure(layout_, offset_));
