@@ -155,6 +155,8 @@ void KeyPress(benchmark::State& state) {
         state.SkipWithError(fault);
         return;
     }
+    // Counted at the trial's start, so every run counts the same press.
+    const int changed = ChangedPixels(program);
     bool grow = true;
     const int paintsBefore = program.Paints();
     for (auto _ : state) {
@@ -166,7 +168,7 @@ void KeyPress(benchmark::State& state) {
     }
     state.counters["paints"] =
         benchmark::Counter(program.Paints() - paintsBefore, benchmark::Counter::kAvgIterations);
-    state.counters["changed"] = ChangedPixels(program);
+    state.counters["changed"] = changed;
     program.SettlePainting();
     if (!Program::ShowsCanvas())
         state.SkipWithError("the window does not show the canvas");
