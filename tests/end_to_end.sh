@@ -29,13 +29,9 @@ read -r left_x right_x center_y base pen < <(awk -v w=$width -v h=$height '
 
 start_xvfb "${width}x${height}"
 
-"$program" >"$work/app.log" 2>&1 &
-app=$!
-
 # Waiting: the window (at its designed place, 200,107) holds the keyboard
 # and shows the prompt, which reaches much further right than "MsgLabel".
-focused_on_form() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == Form1 ]]; }
-within 10 focused_on_form || fail "the window never took the keyboard"
+start_program
 within 10 shot_shows dark_in 420 130 60 40 || fail "no prompt in the window"
 
 # GO has the focus: Enter starts the trial on the whole screen.

@@ -58,6 +58,28 @@ start_xvfb() {
 
 screen_is() { [[ $(xdotool getdisplaygeometry 2>/dev/null) == "${1/x/ }" ]]; }
 
+# Starts $program in the background as $app, its stderr in $program_log, and
+# returns once its window holds the keyboard. A program that could not reach
+# the X server at all (the server's failing, not the program's) is started
+# once more.
+start_program() {
+  local attempt
+  for attempt in 1 2; do
+    "$program" >/dev/null 2>"$program_log" &
+    app=$!
+    within 10 window_up_or_program_gone
+    focused_on_program && return 0
+    kill -0 "$app" 2>/dev/null && fail "the window never took the keyboard"
+    grep -q "could not connect to display" "$program_log" || fail "the program ended before its window took the keyboard"
+    wait "$app" || true
+    { cat "$program_log"; echo "program start $attempt: could not connect to $DISPLAY"; } >>"$work/xvfb.log"
+  done
+  fail "the program could not connect to the X server"
+}
+
+focused_on_program() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == Form1 ]]; }
+window_up_or_program_gone() { focused_on_program || ! kill -0 "$app" 2>/dev/null; }
+
 # Clicks Exit, which sits top-left during a trial, and expects the program
 # (started in the background as $app) to end with exit code 0.
 exit_through_exit_button() {

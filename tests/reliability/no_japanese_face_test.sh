@@ -28,10 +28,7 @@ fc-list | grep -qiv dejavu && fail "fontconfig still lists other fonts"
 
 start_xvfb 800x600
 
-"$program" >/dev/null 2>"$work/stderr" &
-app=$!
-focused() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == Form1 ]]; }
-within 10 focused || fail "the window never took the keyboard"
+start_program
 
 # A trial: GO (Enter), keys, then Exit, which sits top-left during a trial.
 xdotool key Return
