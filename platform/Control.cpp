@@ -5,14 +5,7 @@
 
 TControl::TControl(QWidget& widget, TForm& owner) : widget_(widget), owner_(owner) {
     owner.InsertControl(this);
-    RegisterProperty(QStringLiteral("Left"),
-                     [this](const TPropertyValue& v) { SetLeft(v.AsInteger()); });
-    RegisterProperty(QStringLiteral("Top"),
-                     [this](const TPropertyValue& v) { SetTop(v.AsInteger()); });
-    RegisterProperty(QStringLiteral("Width"),
-                     [this](const TPropertyValue& v) { SetWidth(v.AsInteger()); });
-    RegisterProperty(QStringLiteral("Height"),
-                     [this](const TPropertyValue& v) { SetHeight(v.AsInteger()); });
+    RegisterBoundsProperties(widget);
     RegisterProperty(QStringLiteral("Caption"),
                      [this](const TPropertyValue& v) { SetCaption(v.AsString()); });
     RegisterProperty(QStringLiteral("Visible"),

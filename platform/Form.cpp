@@ -41,14 +41,7 @@ TForm::TForm() : canvas_(clBtnFace) {
         }
     };
 
-    RegisterProperty(QStringLiteral("Left"),
-                     [this](const TPropertyValue& v) { move(v.AsInteger(), y()); });
-    RegisterProperty(QStringLiteral("Top"),
-                     [this](const TPropertyValue& v) { move(x(), v.AsInteger()); });
-    RegisterProperty(QStringLiteral("Width"),
-                     [this](const TPropertyValue& v) { resize(v.AsInteger(), height()); });
-    RegisterProperty(QStringLiteral("Height"),
-                     [this](const TPropertyValue& v) { resize(width(), v.AsInteger()); });
+    RegisterBoundsProperties(*this);
     RegisterProperty(QStringLiteral("Caption"),
                      [this](const TPropertyValue& v) { setWindowTitle(v.AsString()); });
     RegisterProperty(QStringLiteral("Color"), [this](const TPropertyValue& v) {
@@ -194,7 +187,8 @@ void TForm::paintEvent(QPaintEvent* event) {
             const QRect rect = r & bounds;
             for (int y = rect.top(); y <= rect.bottom(); ++y)
                 std::memcpy(bits + y * stride + rect.left() * 4,
-                            image.constScanLine(y) + rect.left() * 4, std::size_t(rect.width()) * 4);
+                            image.constScanLine(y) + rect.left() * 4,
+                            std::size_t(rect.width()) * 4);
         }
         return;
     }

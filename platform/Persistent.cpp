@@ -1,5 +1,22 @@
 #include "Persistent.h"
 
+#include <QWidget>
+
+void TPersistent::RegisterBoundsProperties(QWidget& widget) {
+    RegisterProperty(QStringLiteral("Left"), [&widget](const TPropertyValue& v) {
+        widget.move(v.AsInteger(), widget.y());
+    });
+    RegisterProperty(QStringLiteral("Top"), [&widget](const TPropertyValue& v) {
+        widget.move(widget.x(), v.AsInteger());
+    });
+    RegisterProperty(QStringLiteral("Width"), [&widget](const TPropertyValue& v) {
+        widget.resize(v.AsInteger(), widget.height());
+    });
+    RegisterProperty(QStringLiteral("Height"), [&widget](const TPropertyValue& v) {
+        widget.resize(widget.width(), v.AsInteger());
+    });
+}
+
 void TPersistent::RegisterFontProperties(TFont& font, std::function<void()> changed) {
     // Every face is Unicode here, so the character set only has to be a valid one.
     RegisterProperty(QStringLiteral("Font.Charset"), [](const TPropertyValue& value) {

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QWidget;
+
 class TPersistent {
   public:
     using Setter = std::function<void(const TPropertyValue&)>;
@@ -24,6 +26,8 @@ class TPersistent {
     void RegisterProperty(const QString& name, Setter setter) {
         properties_.insert(name, std::move(setter));
     }
+    // Left, Top, Width and Height: the place and size of `widget`.
+    void RegisterBoundsProperties(QWidget& widget);
     // Font.Charset, Font.Color, Font.Height, Font.Name and Font.Style of
     // `font`; `changed` runs after each is set.
     void RegisterFontProperties(TFont& font, std::function<void()> changed);
