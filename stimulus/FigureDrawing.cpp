@@ -4,9 +4,25 @@
 
 namespace stimulus {
 
+namespace {
+
+// The box (X - R, Y - R) to (X + R, Y + R) the circle is inscribed in.
+EllipseBox BoxOf(const Circle& c) {
+    return EllipseBox{c.X - c.R, c.Y - c.R, c.X + c.R, c.Y + c.R};
+}
+
+std::vector<EllipseBox> Boxes(const Figure& figure) {
+    std::vector<EllipseBox> boxes;
+    for (const Circle& circle : figure)
+        boxes.push_back(BoxOf(circle));
+    return boxes;
+}
+
+} // namespace
+
 void DrawCircle(TCanvas& canvas, const Circle& circle) {
-    canvas.Ellipse(circle.X - circle.R, circle.Y - circle.R, circle.X + circle.R,
-                   circle.Y + circle.R);
+    const EllipseBox box = BoxOf(circle);
+    canvas.Ellipse(box.X1, box.Y1, box.X2, box.Y2);
 }
 
 void DrawFigure(TCanvas& canvas, const Figure& figure) {
@@ -14,26 +30,14 @@ void DrawFigure(TCanvas& canvas, const Figure& figure) {
         DrawCircle(canvas, circle);
 }
 
-namespace {
-
-std::vector<EllipseBox> Boxes(const Figure& figure) {
-    std::vector<EllipseBox> boxes;
-    for (const Circle& c : figure)
-        boxes.push_back(EllipseBox{c.X - c.R, c.Y - c.R, c.X + c.R, c.Y + c.R});
-    return boxes;
-}
-
-} // namespace
-
 void RedrawLeftFigure(TCanvas& canvas, const TCanvas& reference, const Layout& layout,
                       std::int32_t oldOffset, std::int32_t newOffset) {
     canvas.Pen.Color = clBlack;
-    const Figure next = LeftFigure(layout, newOffset);
     // Drawing a figure over itself changes nothing, and at a trial start it
     // is not on the canvas yet: either way, it is drawn whole, over nothing.
     const std::vector<EllipseBox> drawn =
         oldOffset == newOffset ? std::vector<EllipseBox>{} : Boxes(LeftFigure(layout, oldOffset));
-    canvas.ReplaceEllipses(drawn, Boxes(next), reference);
+    canvas.ReplaceEllipses(drawn, Boxes(LeftFigure(layout, newOffset)), reference);
 }
 
 } // namespace stimulus

@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stimulus {
@@ -57,6 +58,10 @@ Figure LeftFigure(const Layout& layout, std::int32_t radiusOffset) {
 
 std::int32_t LowestRadiusOffset(const Layout& layout) {
     return 1 - layout.BaseRadius;
+}
+
+std::int32_t StartingRadiusOffset(const Layout& layout, std::int32_t radiusOffset) {
+    return std::max(radiusOffset, LowestRadiusOffset(layout));
 }
 
 } // namespace stimulus

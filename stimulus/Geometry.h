@@ -39,4 +39,8 @@ Figure LeftFigure(const Layout& layout, std::int32_t radiusOffset);
 // Smallest offset that keeps the left central radius at one pixel or more.
 std::int32_t LowestRadiusOffset(const Layout& layout);
 
+// The offset a trial starts at when the last one ended at `radiusOffset`:
+// raised to LowestRadiusOffset if the screen has become smaller since.
+std::int32_t StartingRadiusOffset(const Layout& layout, std::int32_t radiusOffset);
+
 } // namespace stimulus

@@ -2,8 +2,6 @@
 
 #include "stimulus/FigureDrawing.h"
 
-#include <algorithm>
-
 std::int32_t DrawTrialScene(TCanvas& canvas, TCanvas& scene, const stimulus::Layout& layout,
                             QSize client, int textLeft, std::int32_t radiusOffset,
                             const CircleDrawer& drawCircle) {
@@ -16,9 +14,7 @@ std::int32_t DrawTrialScene(TCanvas& canvas, TCanvas& scene, const stimulus::Lay
     for (const stimulus::Circle& circle : stimulus::RightFigure(layout))
         drawCircle(circle);
     scene.Snapshot(canvas);
-    // A screen smaller than in the last trial must not start the left
-    // circle below one pixel of radius.
-    const std::int32_t offset = std::max(radiusOffset, stimulus::LowestRadiusOffset(layout));
+    const std::int32_t offset = stimulus::StartingRadiusOffset(layout, radiusOffset);
     stimulus::RedrawLeftFigure(canvas, scene, layout, offset, offset);
     return offset;
 }

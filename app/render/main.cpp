@@ -6,7 +6,6 @@
 #include "SceneImage.h"
 #include "platform/Application.h"
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -41,8 +40,7 @@ int main(int argc, char* argv[]) {
     if (request.ImagePath.isEmpty()) {
         const stimulus::Layout layout =
             stimulus::ComputeLayout(request.Client.width(), request.Client.height());
-        const std::int32_t offset =
-            std::max(request.RadiusOffset, stimulus::LowestRadiusOffset(layout));
+        const std::int32_t offset = stimulus::StartingRadiusOffset(layout, request.RadiusOffset);
         std::fputs(LayoutJson(layout, offset).toUtf8().constData(), stdout);
         if (std::fflush(stdout) != 0)
             return Fail(QStringLiteral("cannot write the layout to standard output"), 1);
