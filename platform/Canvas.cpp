@@ -17,9 +17,15 @@ QPen MakePen(const TPen& pen) {
     return result;
 }
 
+// How far past its box a shape's pixels may reach: half the pen, and two
+// pixels for rounding at either edge.
+int PenMargin(int penWidth) {
+    return std::max(1, penWidth) / 2 + 2;
+}
+
 // The area a shape in `box` may touch, pen included, clipped to the image.
 QRect Touched(int x1, int y1, int x2, int y2, int penWidth, const QSize& size) {
-    const int margin = std::max(1, penWidth) / 2 + 2;
+    const int margin = PenMargin(penWidth);
     QRect rect(QPoint(std::min(x1, x2), std::min(y1, y2)),
                QPoint(std::max(x1, x2), std::max(y1, y2)));
     return rect.adjusted(-margin, -margin, margin, margin) & QRect(QPoint(0, 0), size);
@@ -156,7 +162,7 @@ void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
     if (reference.snapshot_) {
         // Pixels the ellipses may touch, in the rows each one covers.
         QRect reach;
-        const int margin = std::max(1, Pen.Width) / 2 + 2;
+        const int margin = PenMargin(Pen.Width);
         for (const std::vector<EllipseBox>* group : {&drawn, &next}) {
             for (const EllipseBox& box : *group) {
                 const EllipseRaster raster(box, Pen.Width);
