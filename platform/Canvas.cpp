@@ -181,8 +181,10 @@ void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
         return;
     }
     Flush();
-    Replacement replacement{drawn, next,  reference.image_, reference.origin_, reference.plain_,
-                            reference.ground_, Pen, Brush};
+    Replacement replacement{
+        drawn, next,  reference.image_, reference.origin_, reference.plain_, reference.ground_,
+        Pen,   Brush,
+    };
     if (!OnDeferred) {
         Replace(replacement);
         return;
@@ -270,9 +272,10 @@ void TCanvas::Replace(const Replacement& r) const {
             auto* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
             const bool underHasRow = y >= underArea.top() && y <= underArea.bottom();
             const auto* underLine =
-                underHasRow ? reinterpret_cast<const QRgb*>(under.constScanLine(y - underArea.top())) -
-                                  underArea.left()
-                            : nullptr;
+                underHasRow
+                    ? reinterpret_cast<const QRgb*>(under.constScanLine(y - underArea.top())) -
+                          underArea.left()
+                    : nullptr;
             // Outside its detail a plain row's colour is known: no need to
             // read it.
             const PlainRow plain = underHasRow && r.UnderPlain
@@ -412,7 +415,8 @@ void TCanvas::Hold(const TCanvas& source, const QRect& area) const {
     if (!held.isEmpty()) {
         const int dx = grown.width() / 2, dy = grown.height() / 2;
         grown.adjust(grown.left() < held.left() ? -dx : 0, grown.top() < held.top() ? -dy : 0,
-                     grown.right() > held.right() ? dx : 0, grown.bottom() > held.bottom() ? dy : 0);
+                     grown.right() > held.right() ? dx : 0,
+                     grown.bottom() > held.bottom() ? dy : 0);
         grown &= QRect(QPoint(0, 0), source.image_.size());
     }
     QImage larger = NewSurface(grown.size(), source.image_.format());

@@ -29,6 +29,7 @@ QImage NewSurface(QSize size, QImage::Format format) {
     if (!memory)
         return QImage(size, format);
     AdviseHugePages(memory, rounded);
-    return QImage(static_cast<uchar*>(memory), size.width(), size.height(), stride, format,
-                  [](void* data) { std::free(data); }, memory);
+    return QImage(
+        static_cast<uchar*>(memory), size.width(), size.height(), stride, format,
+        [](void* data) { std::free(data); }, memory);
 }
