@@ -13,13 +13,11 @@ scripts/setup.sh
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench -j"$(nproc)" --target window_bench bare_window first_frame ptalvik >/dev/null
 
-work=$(mktemp -d)
-xvfb=
-cleanup() {
-  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+# The X server set-up (and the scratch directory, removed on exit) that the
+# window tests use.
+test_name=bench
+program_log=
+source tests/x_session.sh
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -46,12 +44,7 @@ counter() { # a counter of a benchmark's median row, by the counter's name
 }
 
 echo "bench: whole processes, $rounds rounds side by side (X server, no window manager)..." >&2
-unset QT_QPA_PLATFORM
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.05; done
-[[ -s $work/display ]] || { echo "bench: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+start_xvfb 1920x1080
 probe=build-bench/bench/first_frame
 program=build-bench/app/ptalvik
 bare=build-bench/bench/bare_window

@@ -1,6 +1,7 @@
-# Shared by the tests that run the real program on an X server of their own.
-# The sourcing script sets `test_name` and `program_log` (the file whose
-# contents a failure shows), then calls start_xvfb WIDTHxHEIGHT.
+# Shared by the tests that run the real program on an X server of their own,
+# and by the benchmark script. The sourcing script sets `test_name` and
+# `program_log` (the file whose contents a failure shows), then calls
+# start_xvfb WIDTHxHEIGHT.
 work=$(mktemp -d)
 xvfb=
 app=
