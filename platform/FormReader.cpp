@@ -6,6 +6,8 @@
 
 #include <QSet>
 
+#include <vector>
+
 namespace {
 
 using ControlFactory = TControl* (*)(TForm&);
@@ -37,7 +39,11 @@ class Reader {
             if (!bound_.contains(field))
                 Fail(root.Line, QStringLiteral("no object for the field %1").arg(field));
         }
+        // The form scales its controls first, so that each makes its font
+        // and measures its text once, at the size it keeps.
         form_.Loaded();
+        for (TControl* control : created_)
+            control->Loaded();
     }
 
   private:
@@ -79,12 +85,13 @@ class Reader {
         control->Widget().setObjectName(object.Name);
         control->BeginReading();
         SetProperties(*control, object);
-        control->Loaded();
+        created_.push_back(control);
     }
 
     TForm& form_;
     QString source_;
     QSet<QString> bound_;
+    std::vector<TControl*> created_; // in the order read
 };
 
 } // namespace

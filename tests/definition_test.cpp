@@ -286,6 +286,10 @@ class DefinitionTest : public QObject {
                                                   MulDiv(75, measured, designedTextHeight),
                                                   MulDiv(25, measured, designedTextHeight)));
         QCOMPARE(form.InfoLabel->font().pixelSize(), MulDiv(16, measured, designedTextHeight));
+        // Sized to its caption in the font it keeps.
+        const QFontMetrics label(form.InfoLabel->font());
+        QCOMPARE(form.InfoLabel->size(),
+                 QSize(label.horizontalAdvance(QStringLiteral("Info")), label.height()));
     }
 };
 
