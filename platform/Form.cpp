@@ -5,10 +5,9 @@
 #include "FontFace.h"
 #include "FormReader.h"
 #include "MulDiv.h"
-#include "Surface.h"
 #include "WindowManager.h"
 
-#include <QBackingStore>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -17,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstring>
@@ -94,10 +94,15 @@ void TForm::Loaded() {
         FontChanged();
     }
     const int measured = canvas_.TextHeight(QStringLiteral("0"));
-    if (textHeight_ > 0 && measured != textHeight_) {
-        for (TControl* control : controls_)
-            control->ScaleBy(measured, textHeight_);
-    }
+    if (textHeight_ <= 0 || measured == textHeight_)
+        return;
+    for (TControl* control : controls_)
+        control->ScaleBy(measured, textHeight_);
+    // At the design resolution the window keeps its designed size; on any
+    // other it grows or shrinks with its controls, which would otherwise
+    // lie outside it.
+    if (screenPixelsPerInch != pixelsPerInch_)
+        resize(MulDiv(width(), measured, textHeight_), MulDiv(height(), measured, textHeight_));
 }
 
 void TForm::FontChanged() {
@@ -111,9 +116,23 @@ void TForm::FontChanged() {
 
 void TForm::Show() {
     show();
-    raise();
-    // Without a window manager this gives the window the keyboard itself.
-    activateWindow();
+    // Presses reach the window before any control: see eventFilter.
+    windowHandle()->installEventFilter(this);
+    if (!HasWindowManager()) {
+        // Nobody else gives the window the keyboard.
+        raise();
+        activateWindow();
+    }
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // A click into a window that is not active activates it before the click
+    // acts, as on any desktop: without a window manager the activation Qt
+    // asks for can arrive after the release, when the click has already
+    // moved the focus, and would then be taken for a return to the window.
+    if (event->type() == QEvent::MouseButtonPress && !isActiveWindow())
+        QApplication::setActiveWindow(this);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TForm::SetWindowState(TWindowState state) {
@@ -198,14 +217,8 @@ void TForm::paintEvent(QPaintEvent* event) {
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
-    // The window's own surface, in huge pages like the canvas: sized here,
-    // before its first paint touches it.
-    QBackingStore* store = backingStore();
-    if (store && store->size() != event->size() && !event->size().isEmpty()) {
-        store->resize(event->size());
-        if (const auto* surface = dynamic_cast<const QImage*>(store->paintDevice()))
-            AdviseHugePages(surface->constBits(), std::size_t(surface->sizeInBytes()));
-    }
+    // The window's own surface is Qt's to size: it repaints the whole window
+    // after a resize only when it sees the change itself.
     canvas_.Resize(event->size());
     QWidget::resizeEvent(event);
 }

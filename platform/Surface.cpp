@@ -9,14 +9,15 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
-} // namespace
-
+// Asks for huge pages under [begin, begin + bytes) where whole ones fit.
 void AdviseHugePages(const void* begin, std::size_t bytes) {
     const auto from = (reinterpret_cast<std::uintptr_t>(begin) + kHugePage - 1) & ~(kHugePage - 1);
     const auto to = (reinterpret_cast<std::uintptr_t>(begin) + bytes) & ~(kHugePage - 1);
     if (to > from)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
+
+} // namespace
 
 QImage NewSurface(QSize size, QImage::Format format) {
     const int depth = QImage(1, 1, format).depth();

@@ -6,11 +6,5 @@
 // any QImage.
 #include <QImage>
 
-#include <cstddef>
-
 // A new, uninitialized image of `size` in `format`.
 QImage NewSurface(QSize size, QImage::Format format);
-
-// Asks for huge pages under [begin, begin + bytes) where whole ones fit;
-// memory already touched keeps its pages.
-void AdviseHugePages(const void* begin, std::size_t bytes);
