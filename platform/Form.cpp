@@ -127,11 +127,17 @@ void TForm::Show() {
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
     // A click into a window that is not active activates it before the click
-    // acts, as on any desktop: without a window manager the activation Qt
-    // asks for can arrive after the release, when the click has already
-    // moved the focus, and would then be taken for a return to the window.
-    if (event->type() == QEvent::MouseButtonPress && !isActiveWindow())
-        QApplication::setActiveWindow(this);
+    // acts, as on any desktop. Without a window manager the system learns of
+    // it only from us, and its answer (or the news that the window had lost
+    // the keyboard) can come after the release, when the click has moved the
+    // focus: such news is the click's echo, not a return to the window.
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (!isActiveWindow())
+            QApplication::setActiveWindow(this);
+        if (!HasWindowManager())
+            activateWindow();
+        lastPress_.start();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -249,7 +255,10 @@ void TForm::changeEvent(QEvent* event) {
 void TForm::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     // Back from another window with no control focused: the first tab stop.
-    if (event->reason() == Qt::ActiveWindowFocusReason)
+    // A press into the window has done that already, before it acted.
+    constexpr qint64 kClickEchoMs = 1000;
+    const bool clickEcho = lastPress_.isValid() && lastPress_.elapsed() < kClickEchoMs;
+    if (event->reason() == Qt::ActiveWindowFocusReason && !clickEcho)
         focusNextPrevChild(true);
 }
 

@@ -8,6 +8,7 @@
 #include "Object.h"
 #include "Persistent.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QWidget>
 
@@ -101,6 +102,7 @@ class TForm : public QWidget, public TPersistent {
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
+    QElapsedTimer lastPress_; // the last mouse press into the window
     bool activated_ = false;
     bool flushPosted_ = false;
     bool reading_ = false;

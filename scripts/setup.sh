@@ -9,7 +9,8 @@ packages=(
   libxcb1-dev libfontconfig-dev
   fonts-ipafont-gothic
   libbenchmark-dev libxcb-damage0-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
+  openbox weston qt6-wayland
   desktop-file-utils
   clang-14 libclang-rt-14-dev fontconfig fonts-dejavu-core
 )

@@ -135,7 +135,8 @@ class RenderCliTest : public QObject {
         const Run run = Render({QStringLiteral("--help")});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Err, QByteArray());
-        for (const char* option : {"--size WxH", "--offset N", "-o FILE.png", "--layout"})
+        for (const char* option :
+             {"--size WxH", "--offset N", "--ppi P", "-o FILE.png", "--layout"})
             QVERIFY2(run.Out.contains(option), option);
     }
 
@@ -191,6 +192,11 @@ class RenderCliTest : public QObject {
         for (const auto& [offset, message] : badOffsets)
             QTest::addRow("offset '%s'", offset)
                 << args({"--size", "10x10", "--offset", offset, "-o", "DIR/out.png"}) << message;
+
+        for (const char* ppi : {"23", "961", "96.0", "", "ninety"})
+            QTest::addRow("ppi '%s'", ppi)
+                << args({"--size", "10x10", "--offset", "0", "--ppi", ppi, "-o", "DIR/out.png"})
+                << "--ppi must be a whole number from 24 to 960";
 
         const char* const unwritable[] = {"DIR/missing/out.png", "DIR/existing.png/out.png",
                                           "DIR/folder", "/proc/out.png"};

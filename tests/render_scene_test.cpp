@@ -88,11 +88,13 @@ class RenderSceneTest : public QObject {
         QVERIFY(directory.isValid());
         const QString path = directory.filePath(QStringLiteral("scene.png"));
         QProcess render;
-        render.start(QStringLiteral(PTALVIK_RENDER),
-                     {QStringLiteral("--size"),
-                      QStringLiteral("%1x%2").arg(client.width()).arg(client.height()),
-                      QStringLiteral("--offset"), QString::number(askedOffset),
-                      QStringLiteral("-o"), path});
+        render.start(
+            QStringLiteral(PTALVIK_RENDER),
+            {QStringLiteral("--size"),
+             QStringLiteral("%1x%2").arg(client.width()).arg(client.height()),
+             QStringLiteral("--offset"), QString::number(askedOffset), QStringLiteral("--ppi"),
+             QString::number(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY())),
+             QStringLiteral("-o"), path});
         QVERIFY(render.waitForFinished(30000));
         QCOMPARE(render.exitCode(), 0);
         QCOMPARE(render.readAllStandardError(), QByteArray());

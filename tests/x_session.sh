@@ -5,9 +5,12 @@
 work=$(mktemp -d)
 xvfb=
 app=
+helpers=()
 
 cleanup() {
   [[ -n $app ]] && kill "$app" 2>/dev/null || true
+  local helper
+  for helper in "${helpers[@]}"; do kill "$helper" 2>/dev/null || true; done
   [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -16,7 +19,10 @@ trap cleanup EXIT
 fail() {
   echo "$test_name: $*" >&2
   [[ -s $program_log ]] && sed 's/^/  ptalvik: /' "$program_log" >&2
-  [[ -s $work/xvfb.log ]] && sed 's/^/  Xvfb: /' "$work/xvfb.log" >&2
+  local log
+  for log in "$work"/*.log; do
+    [[ -s $log && $log != "$program_log" ]] && sed "s/^/  $(basename "$log" .log): /" "$log" >&2
+  done
   [[ -n $xvfb ]] && ! kill -0 "$xvfb" 2>/dev/null && echo "  (the X server is no longer running)" >&2
   exit 1
 }
@@ -32,62 +38,58 @@ within() {
   done
 }
 
-# A bare X server (no window manager) on a free display, which it picks itself.
-# It counts as started only once a client reaches it and finds the screen size
-# asked for, so the program never meets a display that is not (yet, or still)
-# this server; a server that does not get there is replaced, twice at most.
+# An X server on a free display, which it picks itself. -noreset: without it
+# the server resets whenever its last client leaves, and a client that
+# connects just then (the program, after a check of ours) is refused.
 start_xvfb() {
-  unset QT_QPA_PLATFORM
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-  local attempt
-  for attempt in 1 2 3; do
-    : >"$work/display"
-    Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>>"$work/xvfb.log" &
-    xvfb=$!
-    if within 10 test -s "$work/display"; then
-      export DISPLAY=:$(cat "$work/display")
-      within 5 screen_is "$1" && return 0
-    fi
-    echo "start $attempt: no answer on ${DISPLAY:-any display} with a $1 screen" >>"$work/xvfb.log"
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
-    xvfb=
-  done
-  fail "Xvfb did not start"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset \
+    3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  within 10 test -s "$work/display" || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$work/display")
+  within 5 screen_is "$1" || fail "no $1 screen on $DISPLAY"
 }
 
 screen_is() { [[ $(xdotool getdisplaygeometry 2>/dev/null) == "${1/x/ }" ]]; }
 
+# Runs a helper (a window manager, a compositor) in the background until the
+# test ends; its output goes to NAME.log.
+start_helper() {
+  local name=$1
+  shift
+  "$@" >"$work/$name.log" 2>&1 &
+  helpers+=($!)
+}
+
 # Starts $program in the background as $app, its stderr in $program_log, and
-# returns once its window holds the keyboard. A program that could not reach
-# the X server at all (the server's failing, not the program's) is started
-# once more.
+# returns once `ready` (by default: its window holds the keyboard) holds.
 start_program() {
-  local attempt
-  for attempt in 1 2; do
-    "$program" >/dev/null 2>"$program_log" &
-    app=$!
-    within 10 window_up_or_program_gone
-    focused_on_program && return 0
-    kill -0 "$app" 2>/dev/null && fail "the window never took the keyboard"
-    grep -q "could not connect to display" "$program_log" || fail "the program ended before its window took the keyboard"
-    wait "$app" || true
-    { cat "$program_log"; echo "program start $attempt: could not connect to $DISPLAY"; } >>"$work/xvfb.log"
-  done
-  fail "the program could not connect to the X server"
+  local ready=${1:-focused_on_program}
+  "$program" >/dev/null 2>"$program_log" &
+  app=$!
+  within 10 ready_or_program_gone "$ready"
+  kill -0 "$app" 2>/dev/null || fail "the program ended before its window was up"
+  "$ready" || fail "the window never took the keyboard"
 }
 
 focused_on_program() { [[ $(xdotool getwindowfocus getwindowname 2>/dev/null) == Form1 ]]; }
-window_up_or_program_gone() { focused_on_program || ! kill -0 "$app" 2>/dev/null; }
+ready_or_program_gone() { "$1" || ! kill -0 "$app" 2>/dev/null; }
 
-# Clicks Exit, which sits top-left during a trial, and expects the program
-# (started in the background as $app) to end with exit code 0.
-exit_through_exit_button() {
-  xdotool mousemove 20 10 click 1
-  within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
+# Expects the program, started in the background as $app, to end within 10 s
+# with exit code 0.
+expect_clean_exit() {
+  within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "$1 did not end the program"
   local status=0
   wait "$app" || status=$?
   app=
-  ((status == 0)) || fail "exit code $status"
+  ((status == 0)) || fail "exit code $status after $1"
+}
+
+# Clicks Exit, which sits top-left during a trial.
+exit_through_exit_button() {
+  xdotool mousemove 20 10 click 1
+  expect_clean_exit Exit
 }

@@ -6,16 +6,17 @@
 #include <optional>
 
 const char RenderUsage[] =
-    "Usage: ptalvik-render --size WxH --offset N -o FILE.png\n"
+    "Usage: ptalvik-render --size WxH --offset N [--ppi P] -o FILE.png\n"
     "       ptalvik-render --size WxH --offset N --layout\n"
     "\n"
     "Draws the scene a PTalvik trial starts with in a client area of W by H\n"
     "pixels, the left central circle N pixels of radius larger than the right\n"
     "one (N below zero: smaller; it keeps at least one pixel of radius), pixel\n"
-    "for pixel as the window shows it at 96 pixels per inch.\n"
+    "for pixel as the window shows it on a screen of P pixels per inch.\n"
     "\n"
     "  --size WxH      client area, 1x1 to 32767x32767\n"
     "  --offset N      left central radius minus the right one, up to 1000000000\n"
+    "  --ppi P         the screen's pixels per inch, 24 to 960 (default 96)\n"
     "  -o, --output F  write the scene to F as PNG (replaced only when complete)\n"
     "  --layout        print the layout and the circles as one JSON object instead\n"
     "  -h, --help      show this text\n";
@@ -68,6 +69,18 @@ std::variant<std::int32_t, UsageError> ParseOffset(const QString& text) {
     return static_cast<std::int32_t>(value);
 }
 
+std::variant<int, UsageError> ParsePixelsPerInch(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!kIntegerPattern.match(text).hasMatch() || !ok || value < kLowestPixelsPerInch ||
+        value > kHighestPixelsPerInch)
+        return UsageError{QStringLiteral("--ppi must be a whole number from %1 to %2, not %3")
+                              .arg(kLowestPixelsPerInch)
+                              .arg(kHighestPixelsPerInch)
+                              .arg(Quoted(text))};
+    return value;
+}
+
 int Occurrences(const QCommandLineParser& parser, const QCommandLineOption& option) {
     int count = 0;
     for (const QString& name : parser.optionNames())
@@ -84,9 +97,10 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
     const QCommandLineOption offset(QStringLiteral("offset"), QString(), QStringLiteral("N"));
     const QCommandLineOption output(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                                     QString(), QStringLiteral("FILE"));
+    const QCommandLineOption ppi(QStringLiteral("ppi"), QString(), QStringLiteral("P"));
     const QCommandLineOption layout(QStringLiteral("layout"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({size, offset, output, layout, help});
+    parser.addOptions({size, offset, ppi, output, layout, help});
 
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};
@@ -94,7 +108,7 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
         return UsageError{
             QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments()[0]))};
     // A second --size or --offset would silently win over the first.
-    for (const QCommandLineOption* option : {&size, &offset, &output, &layout, &help}) {
+    for (const QCommandLineOption* option : {&size, &offset, &ppi, &output, &layout, &help}) {
         if (Occurrences(parser, *option) > 1)
             return UsageError{
                 QStringLiteral("--%1 given more than once").arg(option->names().last())};
@@ -121,5 +135,11 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
         return *error;
     request.RadiusOffset = std::get<std::int32_t>(radiusOffset);
     request.ImagePath = parser.value(output);
+    if (parser.isSet(ppi)) {
+        const auto pixelsPerInch = ParsePixelsPerInch(parser.value(ppi));
+        if (const auto* error = std::get_if<UsageError>(&pixelsPerInch))
+            return *error;
+        request.PixelsPerInch = std::get<int>(pixelsPerInch);
+    }
     return request;
 }

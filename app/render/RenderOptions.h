@@ -12,11 +12,15 @@
 inline constexpr int kLargestClientSide = 32767;
 // Keeps every circle of the left figure within 32-bit coordinates.
 inline constexpr std::int32_t kLargestRadiusOffset = 1'000'000'000;
+// Screens from a fraction of the design resolution to far beyond any made.
+inline constexpr int kLowestPixelsPerInch = 24;
+inline constexpr int kHighestPixelsPerInch = 960;
 
 struct RenderRequest {
     QSize Client;
     std::int32_t RadiusOffset = 0;
-    QString ImagePath; // empty: print the layout instead
+    QString ImagePath;      // empty: print the layout instead
+    int PixelsPerInch = 96; // the screen's, which sizes the window's text and buttons
 };
 
 struct HelpRequest {};
