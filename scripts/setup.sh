@@ -14,8 +14,9 @@ run=(
   libxcb1-dev libfontconfig-dev
   fonts-ipafont-gothic
 )
-# dpkg-shlibdeps works out the package's library dependencies.
-package=(dpkg-dev)
+# dpkg-shlibdeps works out the package's library dependencies; CPack needs
+# file(1) to find the binaries to give it.
+package=(dpkg-dev file)
 # A private X server and a driver for it: the window tests and the benchmarks.
 x_server=(xvfb xauth xdotool x11-utils)
 test=(
