@@ -9,8 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}
 
-scripts/setup.sh
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
+scripts/setup.sh bench
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target window_bench bare_window first_frame ptalvik >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the

@@ -1,19 +1,44 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages.
+# Installs from Debian's packages what one task needs; every list lives here.
 # Only asks apt when something is missing, so a second run costs nothing.
+# Usage: setup.sh [PROFILE]
+#   run      building and running the programs (the default; scripts/run.sh)
+#   package  run, and building the .deb (scripts/package.sh)
+#   test     package, and everything the tests use (scripts/test.sh)
+#   bench    run, and the benchmarks (bench/run.sh)
 set -euo pipefail
 
-packages=(
+run=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev libfontconfig-dev
   fonts-ipafont-gothic
-  libbenchmark-dev libxcb-damage0-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
-  openbox weston qt6-wayland
-  desktop-file-utils
-  clang-14 libclang-rt-14-dev fontconfig fonts-dejavu-core
+  qt6-wayland
 )
+# dpkg-shlibdeps works out the package's library dependencies; CPack needs
+# file(1) to find the binaries to give it.
+package=(dpkg-dev file)
+# A private X server and a driver for it: the window tests and the benchmarks.
+x_server=(xvfb xauth xdotool x11-utils)
+test=(
+  x11-xserver-utils openbox weston
+  imagemagick desktop-file-utils
+  clang-14 libclang-rt-14-dev
+  fontconfig fonts-dejavu-core
+  lintian appstream man-db
+)
+bench=(libbenchmark-dev libxcb-damage0-dev)
+
+case ${1:-run} in
+run) packages=("${run[@]}") ;;
+package) packages=("${run[@]}" "${package[@]}") ;;
+test) packages=("${run[@]}" "${package[@]}" "${x_server[@]}" "${test[@]}") ;;
+bench) packages=("${run[@]}" "${x_server[@]}" "${bench[@]}") ;;
+*)
+  echo "usage: setup.sh [run|package|test|bench]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,6 +49,8 @@ if ((${#missing[@]})); then
   echo "setup: installing ${missing[*]}"
   sudo_cmd=()
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # Waits for another apt or dpkg run to finish instead of failing at once.
+  apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+  "${apt_get[@]}" update -qq
+  "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, twice: a plain build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer. The window tests need an
-# X server: the end-to-end test starts its own Xvfb.
+# AddressSanitizer and UndefinedBehaviorSanitizer. The desktop tests start
+# X servers, window managers and weston of their own. Last, the Debian package
+# is built, installed and purged again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh test
 
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -25,3 +26,8 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Rele
 cmake --build build-fuzz -j"$jobs" --target definition_fuzz
 bash tests/reliability/fuzz/run_definition_fuzz.sh build-fuzz/tests/reliability/fuzz/definition_fuzz \
   30 build-fuzz/fuzz-run
+
+# Once, not in each build above: it packages a Release build of its own and
+# installs the package into this machine, then purges it.
+echo "== the Debian package: lintian, AppStream, install, run, purge =="
+bash tests/package_test.sh build-pkg

@@ -136,8 +136,24 @@ class RenderCliTest : public QObject {
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Err, QByteArray());
         for (const char* option :
-             {"--size WxH", "--offset N", "--ppi P", "-o FILE.png", "--layout"})
+             {"--size WxH", "--offset N", "--ppi P", "-o FILE.png", "--layout", "--version"})
             QVERIFY2(run.Out.contains(option), option);
+    }
+
+    // Answers alone, and like --help in place of whatever else was asked.
+    void versionNamesTheProjectVersion_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("alone") << QStringList{QStringLiteral("--version")};
+        QTest::newRow("with a layout request")
+            << QStringLiteral("--size 10x10 --offset 0 --layout --version").split(' ');
+    }
+
+    void versionNamesTheProjectVersion() {
+        QFETCH(QStringList, arguments);
+        const Run run = Render(arguments);
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Out, QByteArray("ptalvik-render " PTALVIK_VERSION "\n"));
     }
 
     void badArgumentsLeaveNoFile_data() {
@@ -167,6 +183,8 @@ class RenderCliTest : public QObject {
         QTest::newRow("size given twice")
             << args({"--size", "10x10", "--size", "20x20", "--offset", "0", "-o", "DIR/out.png"})
             << "--size given more than once";
+        QTest::newRow("version given twice")
+            << args({"--version", "--version"}) << "--version given more than once";
         QTest::newRow("unknown option")
             << args({"--size", "10x10", "--offset", "0", "--colour", "red", "-o", "DIR/out.png"})
             << "Unknown option 'colour'";

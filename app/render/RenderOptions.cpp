@@ -19,7 +19,8 @@ const char RenderUsage[] =
     "  --ppi P         the screen's pixels per inch, 24 to 960 (default 96)\n"
     "  -o, --output F  write the scene to F as PNG (replaced only when complete)\n"
     "  --layout        print the layout and the circles as one JSON object instead\n"
-    "  -h, --help      show this text\n";
+    "  -h, --help      show this text\n"
+    "  --version       show the program's version\n";
 
 namespace {
 
@@ -100,7 +101,8 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
     const QCommandLineOption ppi(QStringLiteral("ppi"), QString(), QStringLiteral("P"));
     const QCommandLineOption layout(QStringLiteral("layout"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    parser.addOptions({size, offset, ppi, output, layout, help});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({size, offset, ppi, output, layout, help, version});
 
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};
@@ -108,13 +110,17 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
         return UsageError{
             QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments()[0]))};
     // A second --size or --offset would silently win over the first.
-    for (const QCommandLineOption* option : {&size, &offset, &ppi, &output, &layout, &help}) {
+    for (const QCommandLineOption* option :
+         {&size, &offset, &ppi, &output, &layout, &help, &version}) {
         if (Occurrences(parser, *option) > 1)
             return UsageError{
                 QStringLiteral("--%1 given more than once").arg(option->names().last())};
     }
+    // Like --help, it answers whatever else the line asks for; --help wins.
     if (parser.isSet(help))
         return HelpRequest{};
+    if (parser.isSet(version))
+        return VersionRequest{};
 
     if (!parser.isSet(size))
         return UsageError{QStringLiteral("--size WxH is required, for example --size 1920x1080")};

@@ -24,12 +24,13 @@ struct RenderRequest {
 };
 
 struct HelpRequest {};
+struct VersionRequest {};
 
 struct UsageError {
     QString Message; // one line
 };
 
-using RenderCommand = std::variant<RenderRequest, HelpRequest, UsageError>;
+using RenderCommand = std::variant<RenderRequest, HelpRequest, VersionRequest, UsageError>;
 
 // `arguments` as the program received them, its own name first.
 RenderCommand ParseRenderArguments(const QStringList& arguments);

@@ -37,6 +37,10 @@ int main(int argc, char* argv[]) {
         std::fputs(RenderUsage, stdout);
         return 0;
     }
+    if (std::holds_alternative<VersionRequest>(command)) {
+        std::fputs("ptalvik-render " PTALVIK_VERSION "\n", stdout);
+        return 0;
+    }
     const RenderRequest& request = std::get<RenderRequest>(command);
 
     if (request.ImagePath.isEmpty()) {
