@@ -2,6 +2,7 @@
 // shapes in exact colours, GDI-style font heights, a Japanese face for the
 // Japanese texts.
 #include "platform/Canvas.h"
+#include "platform/CanvasSnapshot.h"
 #include "platform/FontFace.h"
 
 #include <QFontMetrics>
@@ -32,7 +33,7 @@ int CountColour(const QImage& image, QRgb colour) {
 }
 
 // Distance from (cx, cy) to the outermost black pixel along the row through cy.
-int OutlineReachRight(const TCanvas& canvas, int cx, int cy) {
+int OutlineReachRight(TCanvas& canvas, int cx, int cy) {
     int reach = -1;
     for (int x = cx; x < canvas.Size().width(); ++x)
         if (canvas.Pixel(x, cy) == kBlack)
@@ -263,9 +264,10 @@ class CanvasTest : public QObject {
             canvas.Pen.Width = 2;
             canvas.Ellipse(150, 20, 290, 180); // something under the group
             canvas.TextOut(5, 5, QStringLiteral("キーＮ"));
-            TCanvas copy, snapshot;
+            TCanvas copy;
+            TCanvasSnapshot snapshot;
             copy.Assign(canvas);
-            snapshot.Snapshot(canvas);
+            snapshot.Take(canvas);
             TCanvas twin;
             twin.Assign(canvas);
             twin.Pen = canvas.Pen;
@@ -286,8 +288,8 @@ class CanvasTest : public QObject {
             }
         }
         TCanvas canvas = WhiteCanvas(1000, 1000);
-        TCanvas snapshot;
-        snapshot.Snapshot(canvas);
+        TCanvasSnapshot snapshot;
+        snapshot.Take(canvas);
         canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, snapshot);
         QVERIFY(snapshot.Size().width() * snapshot.Size().height() < 100 * 100);
     }
@@ -331,6 +333,72 @@ class CanvasTest : public QObject {
         twin.Pen.Color = clBlack;
         twin.Ellipse(0, 0, 20, 20);
         QCOMPARE(canvas.Image(), twin.Image());
+    }
+
+    // Two deferred replacements are written as one only when the second
+    // takes up where the first left off, with the same pen and brush, over a
+    // reference unchanged since; otherwise each is written as asked. Either
+    // way the pixels are those of the two written at once, one by one.
+    void deferredReplacementsMergeOnlyWhenTheyContinue_data() {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("continues") << "nothing";
+        QTest::newRow("takes up elsewhere") << "elsewhere";
+        QTest::newRow("pen colour") << "pen colour";
+        QTest::newRow("pen width") << "pen width";
+        QTest::newRow("brush") << "brush";
+        QTest::newRow("another reference") << "another reference";
+        QTest::newRow("reference drawn on") << "reference drawn on";
+        QTest::newRow("snapshot extended") << "snapshot extended";
+    }
+    void deferredReplacementsMergeOnlyWhenTheyContinue() {
+        QFETCH(QString, between);
+        const bool snapshotted = between == QStringLiteral("snapshot extended");
+        // What lies under: an outline where the first group stands, and one
+        // far off that only the second group reaches.
+        TCanvas reference = WhiteCanvas(300, 300);
+        reference.Ellipse(40, 40, 100, 100);
+        reference.Ellipse(200, 200, 290, 290);
+        TCanvas other = WhiteCanvas(300, 300);
+        other.Ellipse(50, 30, 90, 110);
+        TCanvas canvas, twin;
+        canvas.Assign(reference);
+        twin.Assign(reference);
+        TCanvasSnapshot snapshot;
+        snapshot.Take(canvas);
+        canvas.Pen.Width = twin.Pen.Width = 2;
+        int deferrals = 0;
+        canvas.OnDeferred = [&] { ++deferrals; };
+        auto replace = [&](const std::vector<EllipseBox>& drawn,
+                           const std::vector<EllipseBox>& next, TCanvas& under) {
+            if (snapshotted)
+                canvas.ReplaceEllipses(drawn, next, snapshot);
+            else
+                canvas.ReplaceEllipses(drawn, next, under);
+            twin.ReplaceEllipses(drawn, next, under);
+        };
+
+        const std::vector<EllipseBox> first = {EllipseBox{50, 50, 90, 90}};
+        replace({}, first, reference);
+        std::vector<EllipseBox> drawn = first;
+        std::vector<EllipseBox> next = {EllipseBox{60, 45, 95, 80}};
+        TCanvas* under = &reference;
+        if (between == QStringLiteral("elsewhere"))
+            drawn = {};
+        else if (between == QStringLiteral("pen colour"))
+            canvas.Pen.Color = twin.Pen.Color = clWhite;
+        else if (between == QStringLiteral("pen width"))
+            canvas.Pen.Width = twin.Pen.Width = 6;
+        else if (between == QStringLiteral("brush"))
+            canvas.Brush.Color = twin.Brush.Color = clBlack;
+        else if (between == QStringLiteral("another reference"))
+            under = &other;
+        else if (between == QStringLiteral("reference drawn on"))
+            reference.Ellipse(55, 55, 85, 85);
+        else if (snapshotted)
+            next = {EllipseBox{60, 60, 260, 260}};
+        replace(drawn, next, *under);
+        QCOMPARE(canvas.Image(), twin.Image());
+        QCOMPARE(deferrals, between == QStringLiteral("nothing") ? 1 : 2);
     }
 
     // Rows taken one after another are stepped from the previous row; they

@@ -29,26 +29,28 @@ struct Scene {
         canvas.Pen.Width = layout.PenWidth;
         DrawFigure(canvas, RightFigure(layout));
         reference.Assign(canvas);
+        snapshot.Take(canvas);
         Redraw(0);
     }
     void Redraw(int newOffset) {
-        RedrawLeftFigure(canvas, reference, layout, offset, newOffset);
+        RedrawLeftFigure(canvas, snapshot, layout, offset, newOffset);
         offset = newOffset;
     }
     // What the screen must show: the reference with only the current left
-    // figure on top.
-    QImage Expected() const {
+    // figure on top, black on white.
+    QImage Expected() {
         TCanvas fresh;
         fresh.Assign(reference);
-        fresh.Pen = canvas.Pen;
-        fresh.Brush = canvas.Brush;
+        fresh.Pen = TPen{clBlack, layout.PenWidth};
+        fresh.Brush = TBrush{clWhite};
         DrawFigure(fresh, LeftFigure(layout, offset));
         return fresh.Image();
     }
 
     Layout layout;
     TCanvas canvas;
-    TCanvas reference;
+    TCanvas reference; // a full copy, for the expected pictures
+    TCanvasSnapshot snapshot;
     int offset = 0;
 };
 
@@ -111,6 +113,15 @@ class DrawingTest : public QObject {
             scene.Redraw(offset);
         scene.Redraw(0);
         QCOMPARE(scene.canvas.Image(), untouched);
+    }
+
+    // The canvas's pen may have been left in another colour by other
+    // drawing: the figure is still drawn in black.
+    void redrawDrawsInBlackWhateverThePen() {
+        Scene scene(1000, 700);
+        scene.canvas.Pen.Color = clWhite;
+        scene.Redraw(-4);
+        QCOMPARE(scene.canvas.Image(), scene.Expected());
     }
 
     void redrawChangesOnlyTheFiguresArea() {

@@ -58,7 +58,7 @@ bool BlackNear(const QImage& image, int x, int y, int reach) {
 // Whether the canvas shows exactly `text` at (x, y): the same text drawn
 // through a fresh canvas with the window canvas's font must give the same pixels.
 bool ShowsText(int x, int y, const QString& text) {
-    const TCanvas& shown = *Form1->Canvas;
+    TCanvas& shown = *Form1->Canvas;
     TCanvas expected;
     expected.Resize(shown.Size());
     expected.Font = shown.Font;
@@ -71,7 +71,7 @@ bool ShowsText(int x, int y, const QString& text) {
 // Whether the left figure at the current offset is wholly on the canvas:
 // drawing it once more over itself must change no pixel.
 bool LeftFigureWhole() {
-    const TCanvas& shown = *Form1->Canvas;
+    TCanvas& shown = *Form1->Canvas;
     TCanvas again;
     again.Assign(shown);
     again.Pen = shown.Pen;

@@ -45,7 +45,7 @@ void ExpectedTrial::ShowResult(std::int32_t radiusOffset) {
                    ResultLine(2 * (layout_.BaseRadius + radiusOffset), 2 * layout_.BaseRadius));
 }
 
-QString ExpectedTrial::Compare(const TCanvas& canvas) const {
+QString ExpectedTrial::Compare(TCanvas& canvas) {
     const QImage& want = image_.Image(); // the canvas may have grown since
     const QImage& got = canvas.Image();
     if (got.width() < client_.width() || got.height() < client_.height())

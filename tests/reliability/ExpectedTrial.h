@@ -26,7 +26,7 @@ class ExpectedTrial {
 
     // Empty when `canvas` shows exactly this within the client area;
     // otherwise where it first differs.
-    QString Compare(const TCanvas& canvas) const;
+    QString Compare(TCanvas& canvas);
 
   private:
     QSize client_;

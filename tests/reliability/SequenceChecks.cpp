@@ -62,7 +62,7 @@ std::optional<SequenceFailure> SequenceRunner::CheckPaint(const QRect& rect) con
     return std::nullopt;
 }
 
-std::optional<SequenceFailure> SequenceRunner::CheckInvariants(QWidget* expectedFocus) const {
+std::optional<SequenceFailure> SequenceRunner::CheckInvariants(QWidget* expectedFocus) {
     const bool adjusting = phase_ == Phase::Adjusting;
     if (Adjusting != adjusting)
         return Failed(QStringLiteral("keys act"),

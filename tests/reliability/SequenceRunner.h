@@ -53,7 +53,7 @@ class SequenceRunner {
     QWidget* FocusOnReturn(QWidget* windowFocus) const;
     void Press(TButton* button);
     std::optional<SequenceFailure> CheckPaint(const QRect& rect) const;
-    std::optional<SequenceFailure> CheckInvariants(QWidget* expectedFocus) const;
+    std::optional<SequenceFailure> CheckInvariants(QWidget* expectedFocus);
 
     std::unique_ptr<RunningProgram> program_;
     Phase phase_ = Phase::Waiting;
