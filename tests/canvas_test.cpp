@@ -4,6 +4,7 @@
 #include "platform/Canvas.h"
 #include "platform/CanvasSnapshot.h"
 #include "platform/FontFace.h"
+#include "tests/support/Texts.h"
 
 #include <QFontMetrics>
 #include <QRandomGenerator>
@@ -14,7 +15,6 @@ namespace {
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString kInstruction = QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
 
 TCanvas WhiteCanvas(int width, int height) {
     TCanvas canvas(clWhite);
@@ -132,24 +132,25 @@ class CanvasTest : public QObject {
         }
     }
 
+    // Positive heights are the cell (ascent plus descent), negative ones the
+    // character: its pixel size, the cell a little taller.
     void fontHeightFollowsTheSign_data() {
         QTest::addColumn<int>("height");
-        QTest::newRow("cell 23") << 23;
-        QTest::newRow("cell 12") << 12;
-        QTest::newRow("cell 72") << 72;
-        QTest::newRow("character 12") << -12;
-        QTest::newRow("character 16") << -16;
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("cell 23") << 23 << 22 << 23;
+        QTest::newRow("cell 12") << 12 << 11 << 12;
+        QTest::newRow("cell 72") << 72 << 67 << 72;
+        QTest::newRow("character 12") << -12 << 12 << 13;
+        QTest::newRow("character 16") << -16 << 16 << 17;
     }
     void fontHeightFollowsTheSign() {
         QFETCH(int, height);
+        QFETCH(int, pixelSize);
+        QFETCH(int, cell);
         const QFont font = MakeFont(kGothic, height);
-        const QFontMetrics metrics(font);
-        if (height > 0) {
-            QVERIFY2(metrics.height() <= height && metrics.height() >= height - 1,
-                     qPrintable(QString::number(metrics.height())));
-        } else {
-            QCOMPARE(font.pixelSize(), -height);
-        }
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(QFontMetrics(font).height(), cell);
     }
 
     void textOutFillsItsCellWithTheBrush() {
@@ -159,10 +160,10 @@ class CanvasTest : public QObject {
         canvas.Font.Name = kGothic;
         canvas.Font.Height = 23;
         canvas.Font.Color = clBlack;
-        canvas.TextOut(10, 5, kInstruction);
-        const int width = canvas.TextWidth(kInstruction);
+        canvas.TextOut(10, 5, kInstructionLine);
+        const int width = canvas.TextWidth(kInstructionLine);
         QVERIFY(width > 0);
-        const int cell = canvas.TextHeight(kInstruction);
+        const int cell = canvas.TextHeight(kInstructionLine);
         // Trailing spaces count in the width and are filled with the brush.
         QCOMPARE(canvas.Pixel(10 + width - 2, 5 + cell / 2), kWhite);
         QVERIFY(canvas.Pixel(10 + width + 1, 5 + cell / 2) != kWhite);
@@ -181,8 +182,7 @@ class CanvasTest : public QObject {
         QVERIFY2(face != kGothic, "a substitute face must be chosen");
         const QFont font = MakeFont(kGothic, 23);
         const QFontMetrics metrics(font);
-        const QString texts =
-            kInstruction + QStringLiteral("GOボタンを押して下さい左円の直径 = ピクセル右");
+        const QString texts = kInstructionLine + kPrompt + ResultLine(0, 0);
         for (const QChar c : texts)
             QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("missing glyph: ") + c));
 

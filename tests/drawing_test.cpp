@@ -2,6 +2,7 @@
 // that can be redrawn any number of times without harming the rest.
 #include "FigureBounds.h"
 #include "stimulus/FigureDrawing.h"
+#include "tests/support/Texts.h"
 
 #include <QTest>
 
@@ -11,7 +12,6 @@ namespace {
 
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
-const QString kInstruction = QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
 
 // The scene a trial starts with, drawn the way the trial start draws it,
 // and the reference kept of it before the left figure goes on.
@@ -24,7 +24,7 @@ struct Scene {
         canvas.Pen.Color = clWhite;
         canvas.Brush.Color = clWhite;
         canvas.Rectangle(0, 0, width, height);
-        canvas.TextOut(150, 0, kInstruction);
+        canvas.TextOut(150, 0, kInstructionLine);
         canvas.Pen.Color = clBlack;
         canvas.Pen.Width = layout.PenWidth;
         DrawFigure(canvas, RightFigure(layout));

@@ -2,18 +2,10 @@
 
 #include "../FigureBounds.h"
 #include "stimulus/FigureDrawing.h"
+#include "tests/support/Texts.h"
 
 #include <algorithm>
 #include <cstring>
-
-const QString kInstructionLine =
-    QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
-
-QString ResultLine(int leftDiameter, int rightDiameter) {
-    return QStringLiteral("左円の直径 = %1 ピクセル     右円の直径 = %2 ピクセル")
-        .arg(leftDiameter)
-        .arg(rightDiameter);
-}
 
 ExpectedTrial::ExpectedTrial(QSize client, QSize canvas, const QString& fontName, int exitWidth,
                              int exitHeight, std::int32_t radiusOffset)

@@ -10,9 +10,6 @@
 #include <QSize>
 #include <QString>
 
-extern const QString kInstructionLine;
-QString ResultLine(int leftDiameter, int rightDiameter);
-
 class ExpectedTrial {
   public:
     // Drawn on a surface the size of the window's canvas, which may reach

@@ -2,13 +2,12 @@
 // radius, and the picture in the canvas and on the window.
 #include "SequenceRunner.h"
 
+#include "tests/support/Texts.h"
 #include "window/UTalvik.h"
 
 #include <QApplication>
 
 namespace {
-
-const QString kPrompt = QStringLiteral("GOボタンを押して下さい");
 
 QString Name(const QWidget* widget) {
     if (!widget)

@@ -5,8 +5,8 @@
 // the client area showing exactly the trial's picture. Exit or the close box
 // ends a run; the next event starts a fresh program.
 #include "ExpectedTrial.h"
-#include "RunningProgram.h"
 #include "TrialEvents.h"
+#include "tests/support/RunningProgram.h"
 
 #include <QLineEdit>
 
