@@ -12,14 +12,13 @@ TButton::TButton(TForm& owner) : QPushButton(&owner), TControl(*this, owner) {
     });
     RegisterProperty(QStringLiteral("TabOrder"),
                      [this](const TPropertyValue& v) { SetTabOrder(v.AsInteger()); });
-    RegisterProperty(QStringLiteral("OnClick"), [this](const TPropertyValue& v) {
-        OnClick = Owner().Handler<TNotifyEvent>(v.AsIdentifier());
-    });
+    RegisterProperty(QStringLiteral("OnClick"),
+                     [this](const TPropertyValue& v) { OnClick = OwnerHandler(v.AsIdentifier()); });
 }
 
 void TButton::SetTabOrder(int value) {
     tabOrder_ = value;
-    Owner().TabOrderChanged();
+    TabOrderChanged();
 }
 
 void TButton::keyPressEvent(QKeyEvent* event) {

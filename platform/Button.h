@@ -1,7 +1,6 @@
 #pragma once
 // A push button. Space and Enter press it while it has the focus, as a click does.
 #include "Control.h"
-#include "Object.h"
 
 #include <QPushButton>
 

@@ -4,7 +4,7 @@
 #include "MulDiv.h"
 
 TControl::TControl(QWidget& widget, TForm& owner) : widget_(widget), owner_(owner) {
-    owner.InsertControl(this);
+    owner.InsertControl(Badge<TControl>(), *this);
     RegisterBoundsProperties(widget);
     RegisterProperty(QStringLiteral("Caption"),
                      [this](const TPropertyValue& v) { SetCaption(v.AsString()); });
@@ -44,9 +44,7 @@ bool TControl::Visible() const {
 }
 
 void TControl::SetVisible(bool value) {
-    if (!value)
-        owner_.DefocusControl(widget_);
-    widget_.setVisible(value);
+    owner_.SetControlVisible(Badge<TControl>(), widget_, value);
 }
 
 bool TControl::Enabled() const {
@@ -54,12 +52,18 @@ bool TControl::Enabled() const {
 }
 
 void TControl::SetEnabled(bool value) {
-    if (!value)
-        owner_.DefocusControl(widget_);
-    widget_.setEnabled(value);
+    owner_.SetControlEnabled(Badge<TControl>(), widget_, value);
 }
 
 void TControl::ScaleBy(int m, int d) {
     widget_.setGeometry(MulDiv(Left(), m, d), MulDiv(Top(), m, d), MulDiv(Width(), m, d),
                         MulDiv(Height(), m, d));
+}
+
+TNotifyEvent TControl::OwnerHandler(const QString& name) const {
+    return owner_.Handler<TNotifyEvent>(Badge<TControl>(), name);
+}
+
+void TControl::TabOrderChanged() {
+    owner_.TabOrderChanged(Badge<TControl>());
 }

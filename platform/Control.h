@@ -1,10 +1,10 @@
 #pragma once
 // What the buttons and the label share: a place on the form, visibility,
 // availability and a caption, set at once by the form's handlers.
+#include "Object.h"
 #include "Persistent.h"
 
 class QWidget;
-class TForm;
 
 class TControl : public TPersistent {
   public:
@@ -30,17 +30,16 @@ class TControl : public TPersistent {
     // Position and size times m / d, for a form font that measures other than designed.
     virtual void ScaleBy(int m, int d);
 
-    // While a definition is read, property by property: what follows from
-    // several properties together waits for Loaded.
-    void BeginReading() { reading_ = true; }
-    virtual void Loaded() { reading_ = false; }
-    bool Reading() const { return reading_; }
-
     TForm& Owner() const { return owner_; }
     QWidget& Widget() const { return widget_; }
+
+  protected:
+    // The owner's handler of that name, for an event property.
+    TNotifyEvent OwnerHandler(const QString& name) const;
+    // Tells the owner that TabOrder changed.
+    void TabOrderChanged();
 
   private:
     QWidget& widget_;
     TForm& owner_;
-    bool reading_ = false;
 };

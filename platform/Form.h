@@ -1,10 +1,14 @@
 #pragma once
 // A top-level window built from a window definition named after its class.
 // Its client area shows a retained canvas under its controls, so a repaint
-// shows what the handlers last drew. Focus follows the form style: hiding or
-// disabling the focused control gives the focus to the form itself, where
-// the form's key handler sees the characters typed.
+// shows what the handlers last drew. The form's work is spread by concern:
+//   Form.cpp             the window, its properties, the reader's target
+//   FormPaint.cpp        the paint path: canvas to window, once per pass
+//   FormFocus.cpp        focus rules: tab order, activation, keys typed
+//   FormWindowState.cpp  showing, maximizing, sizing to the screen's ppi
+#include "Badge.h"
 #include "Canvas.h"
+#include "Forward.h"
 #include "Object.h"
 #include "Persistent.h"
 
@@ -14,8 +18,6 @@
 
 #include <variant>
 #include <vector>
-
-class TControl;
 
 enum TWindowState { wsNormal, wsMaximized };
 
@@ -45,22 +47,25 @@ class TForm : public QWidget, public TPersistent {
     // Reads the definition resource named after the class (TForm1: TFORM1).
     void ReadDefinition();
 
-    // For the definition reader and the controls.
-    void InsertControl(TControl* control) { controls_.push_back(control); }
-    bool HasField(const QString& name) const { return fields_.contains(name); }
-    QStringList FieldNames() const { return fields_.keys(); }
+    // For the definition reader.
+    bool HasField(Badge<TFormReader>, const QString& name) const { return fields_.contains(name); }
+    QStringList FieldNames(Badge<TFormReader>) const { return fields_.keys(); }
     // False when the field holds another class.
-    bool BindField(const QString& name, TControl* control) const { return fields_[name](control); }
+    bool BindField(Badge<TFormReader>, const QString& name, TControl* control) const {
+        return fields_[name](control);
+    }
+    // The design-resolution scaling, once every property is read.
+    void Loaded(Badge<TFormReader> badge) override;
+
+    // For the controls.
+    void InsertControl(Badge<TControl>, TControl& control) { controls_.push_back(&control); }
     // Throws EPropertyValue when there is no such handler or it takes other arguments.
-    template <class Event> Event Handler(const QString& name) const;
-    // While the form's own properties are read, its font waits: EndReading
-    // applies it, before the controls are made.
-    void BeginReading() { reading_ = true; }
-    void EndReading();
-    // After every property is read: the design-resolution scaling.
-    void Loaded();
-    void DefocusControl(QWidget& control);
-    void TabOrderChanged();
+    template <class Event> Event Handler(Badge<TControl>, const QString& name) const {
+        return FindHandler<Event>(name);
+    }
+    void SetControlVisible(Badge<TControl>, QWidget& control, bool visible);
+    void SetControlEnabled(Badge<TControl>, QWidget& control, bool enabled);
+    void TabOrderChanged(Badge<TControl>);
 
   protected:
     template <class T> void RegisterField(const QString& name, T*& field) {
@@ -91,10 +96,20 @@ class TForm : public QWidget, public TPersistent {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    template <class Event> Event FindHandler(const QString& name) const;
     void FontChanged();
+    // FormWindowState.cpp
     void Maximize();
+    // The window's size times m / d, as its controls were scaled.
+    void ScaleWindow(int m, int d);
+    // FormFocus.cpp
+    void TakeKeyboard();
+    // Gives the focus to the form if it is in `control`.
+    void Defocus(QWidget& control);
     // Controls in tab order; only the visible, enabled ones if `onlyAvailable`.
     std::vector<TControl*> TabStops(bool onlyAvailable) const;
+    // FormPaint.cpp
+    void DeferFlush();
 
     std::vector<TControl*> controls_;
     QHash<QString, std::function<bool(TControl*)>> fields_;
@@ -105,10 +120,9 @@ class TForm : public QWidget, public TPersistent {
     QElapsedTimer lastPress_; // the last mouse press into the window
     bool activated_ = false;
     bool flushPosted_ = false;
-    bool reading_ = false;
 };
 
-template <class Event> Event TForm::Handler(const QString& name) const {
+template <class Event> Event TForm::FindHandler(const QString& name) const {
     const auto found = handlers_.constFind(name);
     if (found == handlers_.constEnd())
         throw EPropertyValue(QStringLiteral("no handler %1").arg(name));

@@ -20,9 +20,11 @@ ControlFactory FindClass(const QString& className) {
     return classes.value(className);
 }
 
-class Reader {
+} // namespace
+
+class TFormReader {
   public:
-    Reader(TForm& form, const QString& source) : form_(form), source_(source) {}
+    TFormReader(TForm& form, const QString& source) : form_(form), source_(source) {}
 
     void Read(const TDefinedObject& root) {
         const QString formClass = QString::fromLatin1(form_.metaObject()->className());
@@ -30,20 +32,17 @@ class Reader {
             Fail(root.Line,
                  QStringLiteral("class %1 where %2 is built").arg(root.ClassName, formClass));
         form_.setObjectName(root.Name);
-        form_.BeginReading();
+        form_.BeginReading(Badge<TFormReader>());
         SetProperties(form_, root);
-        form_.EndReading();
+        read_.push_back(&form_);
         for (const TDefinedObject& child : root.Children)
             CreateControl(child);
-        for (const QString& field : form_.FieldNames()) {
+        for (const QString& field : form_.FieldNames(Badge<TFormReader>())) {
             if (!bound_.contains(field))
                 Fail(root.Line, QStringLiteral("no object for the field %1").arg(field));
         }
-        // The form scales its controls first, so that each makes its font
-        // and measures its text once, at the size it keeps.
-        form_.Loaded();
-        for (TControl* control : created_)
-            control->Loaded();
+        for (TPersistent* object : read_)
+            object->Loaded(Badge<TFormReader>());
     }
 
   private:
@@ -72,30 +71,28 @@ class Reader {
         if (!object.Children.empty())
             Fail(object.Children.front().Line,
                  QStringLiteral("a %1 holds no controls").arg(object.ClassName));
-        if (!form_.HasField(object.Name))
+        if (!form_.HasField(Badge<TFormReader>(), object.Name))
             Fail(object.Line,
                  QStringLiteral("%1 has no field %2").arg(form_.objectName(), object.Name));
         if (bound_.contains(object.Name))
             Fail(object.Line, QStringLiteral("%1 is defined twice").arg(object.Name));
         TControl* control = create(form_);
-        if (!form_.BindField(object.Name, control))
+        if (!form_.BindField(Badge<TFormReader>(), object.Name, control))
             Fail(object.Line,
                  QStringLiteral("field %1 is not a %2").arg(object.Name, object.ClassName));
         bound_.insert(object.Name);
         control->Widget().setObjectName(object.Name);
-        control->BeginReading();
+        control->BeginReading(Badge<TFormReader>());
         SetProperties(*control, object);
-        created_.push_back(control);
+        read_.push_back(control);
     }
 
     TForm& form_;
     QString source_;
     QSet<QString> bound_;
-    std::vector<TControl*> created_; // in the order read
+    std::vector<TPersistent*> read_; // the form, then its controls in the order read
 };
 
-} // namespace
-
 void ReadForm(TForm& form, const QString& source, const QString& text) {
-    Reader(form, source).Read(ParseDefinition(source, text));
+    TFormReader(form, source).Read(ParseDefinition(source, text));
 }

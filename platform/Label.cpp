@@ -1,5 +1,6 @@
 #include "Label.h"
 
+#include "Color.h"
 #include "FontFace.h"
 #include "Form.h"
 #include "MulDiv.h"
@@ -32,8 +33,8 @@ void TLabel::ScaleBy(int m, int d) {
     }
 }
 
-void TLabel::Loaded() {
-    TControl::Loaded();
+void TLabel::Loaded(Badge<TFormReader> badge) {
+    TControl::Loaded(badge);
     FontChanged();
 }
 

@@ -13,7 +13,7 @@ class TLabel : public QLabel, public TControl {
     String Caption() const override { return text(); }
     void SetCaption(const String& value) override;
     void ScaleBy(int m, int d) override;
-    void Loaded() override;
+    void Loaded(Badge<TFormReader> badge) override;
 
   private:
     void FontChanged();

@@ -1,7 +1,9 @@
 #pragma once
 // Something a window definition can set up: its properties are registered by
 // name with a setter, and the definition reader sets them by name.
-#include "Canvas.h"
+#include "Badge.h"
+#include "Forward.h"
+#include "PenBrushFont.h"
 #include "PropertyValue.h"
 
 #include <QHash>
@@ -22,7 +24,13 @@ class TPersistent {
         properties_.value(name)(value);
     }
 
+    // The reading protocol, written down in FormReader.h: between the two,
+    // what follows from several properties together waits.
+    void BeginReading(Badge<TFormReader>) { reading_ = true; }
+    virtual void Loaded(Badge<TFormReader>) { reading_ = false; }
+
   protected:
+    bool Reading() const { return reading_; }
     void RegisterProperty(const QString& name, Setter setter) {
         properties_.insert(name, std::move(setter));
     }
@@ -34,4 +42,5 @@ class TPersistent {
 
   private:
     QHash<QString, Setter> properties_;
+    bool reading_ = false;
 };

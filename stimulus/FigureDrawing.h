@@ -5,6 +5,7 @@
 // however far the left one grows.
 #include "Geometry.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasSnapshot.h"
 
 namespace stimulus {
 
@@ -14,11 +15,13 @@ void DrawCircle(TCanvas& canvas, const Circle& circle);
 // The figure's circles in their drawing order.
 void DrawFigure(TCanvas& canvas, const Figure& figure);
 
-// Replaces the left figure at `oldOffset` by the one at `newOffset`. The
-// canvas must hold `reference` with the left figure at `oldOffset` drawn on
-// top; when the offsets are equal the figure may also be absent (trial start).
-// Only pixels that change are written, and only they are reported.
-void RedrawLeftFigure(TCanvas& canvas, const TCanvas& reference, const Layout& layout,
+// Replaces the left figure at `oldOffset` by the one at `newOffset`, in
+// black whatever the pen's colour, at the pen's width. The canvas must hold
+// the scene `reference` was taken of with the left figure at `oldOffset`
+// drawn on top; when the offsets are equal the figure may also be absent
+// (trial start). Only pixels that change are written, and only they are
+// reported.
+void RedrawLeftFigure(TCanvas& canvas, TCanvasSnapshot& reference, const Layout& layout,
                       std::int32_t oldOffset, std::int32_t newOffset);
 
 } // namespace stimulus

@@ -2,7 +2,9 @@
 // shapes in exact colours, GDI-style font heights, a Japanese face for the
 // Japanese texts.
 #include "platform/Canvas.h"
+#include "platform/CanvasSnapshot.h"
 #include "platform/FontFace.h"
+#include "tests/support/Texts.h"
 
 #include <QFontMetrics>
 #include <QRandomGenerator>
@@ -13,7 +15,6 @@ namespace {
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
 const QString kGothic = QStringLiteral("ＭＳ Ｐゴシック");
-const QString kInstruction = QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
 
 TCanvas WhiteCanvas(int width, int height) {
     TCanvas canvas(clWhite);
@@ -32,7 +33,7 @@ int CountColour(const QImage& image, QRgb colour) {
 }
 
 // Distance from (cx, cy) to the outermost black pixel along the row through cy.
-int OutlineReachRight(const TCanvas& canvas, int cx, int cy) {
+int OutlineReachRight(TCanvas& canvas, int cx, int cy) {
     int reach = -1;
     for (int x = cx; x < canvas.Size().width(); ++x)
         if (canvas.Pixel(x, cy) == kBlack)
@@ -131,24 +132,25 @@ class CanvasTest : public QObject {
         }
     }
 
+    // Positive heights are the cell (ascent plus descent), negative ones the
+    // character: its pixel size, the cell a little taller.
     void fontHeightFollowsTheSign_data() {
         QTest::addColumn<int>("height");
-        QTest::newRow("cell 23") << 23;
-        QTest::newRow("cell 12") << 12;
-        QTest::newRow("cell 72") << 72;
-        QTest::newRow("character 12") << -12;
-        QTest::newRow("character 16") << -16;
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("cell 23") << 23 << 22 << 23;
+        QTest::newRow("cell 12") << 12 << 11 << 12;
+        QTest::newRow("cell 72") << 72 << 67 << 72;
+        QTest::newRow("character 12") << -12 << 12 << 13;
+        QTest::newRow("character 16") << -16 << 16 << 17;
     }
     void fontHeightFollowsTheSign() {
         QFETCH(int, height);
+        QFETCH(int, pixelSize);
+        QFETCH(int, cell);
         const QFont font = MakeFont(kGothic, height);
-        const QFontMetrics metrics(font);
-        if (height > 0) {
-            QVERIFY2(metrics.height() <= height && metrics.height() >= height - 1,
-                     qPrintable(QString::number(metrics.height())));
-        } else {
-            QCOMPARE(font.pixelSize(), -height);
-        }
+        QCOMPARE(font.pixelSize(), pixelSize);
+        QCOMPARE(QFontMetrics(font).height(), cell);
     }
 
     void textOutFillsItsCellWithTheBrush() {
@@ -158,10 +160,10 @@ class CanvasTest : public QObject {
         canvas.Font.Name = kGothic;
         canvas.Font.Height = 23;
         canvas.Font.Color = clBlack;
-        canvas.TextOut(10, 5, kInstruction);
-        const int width = canvas.TextWidth(kInstruction);
+        canvas.TextOut(10, 5, kInstructionLine);
+        const int width = canvas.TextWidth(kInstructionLine);
         QVERIFY(width > 0);
-        const int cell = canvas.TextHeight(kInstruction);
+        const int cell = canvas.TextHeight(kInstructionLine);
         // Trailing spaces count in the width and are filled with the brush.
         QCOMPARE(canvas.Pixel(10 + width - 2, 5 + cell / 2), kWhite);
         QVERIFY(canvas.Pixel(10 + width + 1, 5 + cell / 2) != kWhite);
@@ -180,8 +182,7 @@ class CanvasTest : public QObject {
         QVERIFY2(face != kGothic, "a substitute face must be chosen");
         const QFont font = MakeFont(kGothic, 23);
         const QFontMetrics metrics(font);
-        const QString texts =
-            kInstruction + QStringLiteral("GOボタンを押して下さい左円の直径 = ピクセル右");
+        const QString texts = kInstructionLine + kPrompt + ResultLine(0, 0);
         for (const QChar c : texts)
             QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("missing glyph: ") + c));
 
@@ -263,9 +264,10 @@ class CanvasTest : public QObject {
             canvas.Pen.Width = 2;
             canvas.Ellipse(150, 20, 290, 180); // something under the group
             canvas.TextOut(5, 5, QStringLiteral("キーＮ"));
-            TCanvas copy, snapshot;
+            TCanvas copy;
+            TCanvasSnapshot snapshot;
             copy.Assign(canvas);
-            snapshot.Snapshot(canvas);
+            snapshot.Take(canvas);
             TCanvas twin;
             twin.Assign(canvas);
             twin.Pen = canvas.Pen;
@@ -286,8 +288,8 @@ class CanvasTest : public QObject {
             }
         }
         TCanvas canvas = WhiteCanvas(1000, 1000);
-        TCanvas snapshot;
-        snapshot.Snapshot(canvas);
+        TCanvasSnapshot snapshot;
+        snapshot.Take(canvas);
         canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, snapshot);
         QVERIFY(snapshot.Size().width() * snapshot.Size().height() < 100 * 100);
     }
@@ -331,6 +333,72 @@ class CanvasTest : public QObject {
         twin.Pen.Color = clBlack;
         twin.Ellipse(0, 0, 20, 20);
         QCOMPARE(canvas.Image(), twin.Image());
+    }
+
+    // Two deferred replacements are written as one only when the second
+    // takes up where the first left off, with the same pen and brush, over a
+    // reference unchanged since; otherwise each is written as asked. Either
+    // way the pixels are those of the two written at once, one by one.
+    void deferredReplacementsMergeOnlyWhenTheyContinue_data() {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("continues") << "nothing";
+        QTest::newRow("takes up elsewhere") << "elsewhere";
+        QTest::newRow("pen colour") << "pen colour";
+        QTest::newRow("pen width") << "pen width";
+        QTest::newRow("brush") << "brush";
+        QTest::newRow("another reference") << "another reference";
+        QTest::newRow("reference drawn on") << "reference drawn on";
+        QTest::newRow("snapshot extended") << "snapshot extended";
+    }
+    void deferredReplacementsMergeOnlyWhenTheyContinue() {
+        QFETCH(QString, between);
+        const bool snapshotted = between == QStringLiteral("snapshot extended");
+        // What lies under: an outline where the first group stands, and one
+        // far off that only the second group reaches.
+        TCanvas reference = WhiteCanvas(300, 300);
+        reference.Ellipse(40, 40, 100, 100);
+        reference.Ellipse(200, 200, 290, 290);
+        TCanvas other = WhiteCanvas(300, 300);
+        other.Ellipse(50, 30, 90, 110);
+        TCanvas canvas, twin;
+        canvas.Assign(reference);
+        twin.Assign(reference);
+        TCanvasSnapshot snapshot;
+        snapshot.Take(canvas);
+        canvas.Pen.Width = twin.Pen.Width = 2;
+        int deferrals = 0;
+        canvas.OnDeferred = [&] { ++deferrals; };
+        auto replace = [&](const std::vector<EllipseBox>& drawn,
+                           const std::vector<EllipseBox>& next, TCanvas& under) {
+            if (snapshotted)
+                canvas.ReplaceEllipses(drawn, next, snapshot);
+            else
+                canvas.ReplaceEllipses(drawn, next, under);
+            twin.ReplaceEllipses(drawn, next, under);
+        };
+
+        const std::vector<EllipseBox> first = {EllipseBox{50, 50, 90, 90}};
+        replace({}, first, reference);
+        std::vector<EllipseBox> drawn = first;
+        std::vector<EllipseBox> next = {EllipseBox{60, 45, 95, 80}};
+        TCanvas* under = &reference;
+        if (between == QStringLiteral("elsewhere"))
+            drawn = {};
+        else if (between == QStringLiteral("pen colour"))
+            canvas.Pen.Color = twin.Pen.Color = clWhite;
+        else if (between == QStringLiteral("pen width"))
+            canvas.Pen.Width = twin.Pen.Width = 6;
+        else if (between == QStringLiteral("brush"))
+            canvas.Brush.Color = twin.Brush.Color = clBlack;
+        else if (between == QStringLiteral("another reference"))
+            under = &other;
+        else if (between == QStringLiteral("reference drawn on"))
+            reference.Ellipse(55, 55, 85, 85);
+        else if (snapshotted)
+            next = {EllipseBox{60, 60, 260, 260}};
+        replace(drawn, next, *under);
+        QCOMPARE(canvas.Image(), twin.Image());
+        QCOMPARE(deferrals, between == QStringLiteral("nothing") ? 1 : 2);
     }
 
     // Rows taken one after another are stepped from the previous row; they

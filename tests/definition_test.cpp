@@ -65,13 +65,6 @@ QString WithoutLines(int first, int last) {
     return lines.join(u'\n');
 }
 
-int MeasuredTextHeight(int fontHeight) {
-    TCanvas canvas;
-    canvas.Font.Name = QStringLiteral("ＭＳ Ｐゴシック");
-    canvas.Font.Height = fontHeight;
-    return canvas.TextHeight(QStringLiteral("0"));
-}
-
 } // namespace
 
 class DefinitionTest : public QObject {
@@ -224,6 +217,31 @@ class DefinitionTest : public QObject {
         QVERIFY2(pixelSize > 1000 && pixelSize <= 4096, qPrintable(QString::number(pixelSize)));
     }
 
+    // Designed sizes scale rounding half away from zero, without overflow.
+    void mulDivRoundsHalvesAwayFromZero_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("numerator");
+        QTest::addColumn<int>("denominator");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("half up") << 1 << 1 << 2 << 1;
+        QTest::newRow("negative half down") << -1 << 1 << 2 << -1;
+        QTest::newRow("one and a half") << 3 << 1 << 2 << 2;
+        QTest::newRow("negative one and a half") << -3 << 1 << 2 << -2;
+        QTest::newRow("below half") << 5 << 1 << 4 << 1;
+        QTest::newRow("negative below half") << -5 << 1 << 4 << -1;
+        QTest::newRow("above half") << 7 << 1 << 4 << 2;
+        QTest::newRow("negative above half") << -7 << 1 << 4 << -2;
+        QTest::newRow("font height to 120 ppi") << -12 << 120 << 96 << -15;
+        QTest::newRow("product beyond int") << 2147483647 << 2 << 2 << 2147483647;
+    }
+    void mulDivRoundsHalvesAwayFromZero() {
+        QFETCH(int, number);
+        QFETCH(int, numerator);
+        QFETCH(int, denominator);
+        QFETCH(int, expected);
+        QCOMPARE(MulDiv(number, numerator, denominator), expected);
+    }
+
     void faultyResourceStopsCreationWithoutAWindow() {
         int argc = 1;
         char name[] = "definition_test";
@@ -243,19 +261,28 @@ class DefinitionTest : public QObject {
 
     // Controls scale with the form font's measured height over the designed
     // one; the font itself first scales with the screen's pixels per inch.
+    // The offscreen screen has 96; IPAPGothic at 12 pixels measures 13.
     void scalesToTheFontsMeasuredHeight_data() {
         QTest::addColumn<int>("pixelsPerInch");
         QTest::addColumn<int>("designedTextHeight");
+        QTest::addColumn<int>("fontHeight");
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<int>("labelPixelSize");
 
-        const int screen = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-        QTest::newRow("as designed") << screen << MeasuredTextHeight(-12);
-        QTest::newRow("font measures taller") << screen << 6;
-        QTest::newRow("screen at twice the design") << screen / 2 << MeasuredTextHeight(-12);
+        QTest::newRow("as designed") << 96 << 13 << -12 << QRect(56, 152, 75, 25) << 16;
+        // 13 / 6 of each: 121.3, 329.3, 162.5 (half away from zero), 54.2, 34.7.
+        QTest::newRow("font measures taller") << 96 << 6 << -12 << QRect(121, 329, 163, 54) << 35;
+        // -24 measures 26: twice the designed 13.
+        QTest::newRow("screen at twice the design")
+            << 48 << 13 << -24 << QRect(112, 304, 150, 50) << 32;
     }
 
     void scalesToTheFontsMeasuredHeight() {
         QFETCH(int, pixelsPerInch);
         QFETCH(int, designedTextHeight);
+        QFETCH(int, fontHeight);
+        QFETCH(QRect, button);
+        QFETCH(int, labelPixelSize);
         const QString text = QStringLiteral("object TestForm: TTestForm\n"
                                             "  Font.Height = -12\n"
                                             "  Font.Name = 'ＭＳ Ｐゴシック'\n"
@@ -277,15 +304,9 @@ class DefinitionTest : public QObject {
         TTestForm form;
         ReadForm(form, QStringLiteral("TEST"), text);
 
-        const int screen = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-        const int fontHeight = MulDiv(-12, screen, pixelsPerInch);
         QCOMPARE(form.Canvas->Font.Height, fontHeight);
-        const int measured = MeasuredTextHeight(fontHeight);
-        QCOMPARE(form.OkButton->geometry(), QRect(MulDiv(56, measured, designedTextHeight),
-                                                  MulDiv(152, measured, designedTextHeight),
-                                                  MulDiv(75, measured, designedTextHeight),
-                                                  MulDiv(25, measured, designedTextHeight)));
-        QCOMPARE(form.InfoLabel->font().pixelSize(), MulDiv(16, measured, designedTextHeight));
+        QCOMPARE(form.OkButton->geometry(), button);
+        QCOMPARE(form.InfoLabel->font().pixelSize(), labelPixelSize);
         // Sized to its caption in the font it keeps.
         const QFontMetrics label(form.InfoLabel->font());
         QCOMPARE(form.InfoLabel->size(),

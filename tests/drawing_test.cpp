@@ -2,6 +2,7 @@
 // that can be redrawn any number of times without harming the rest.
 #include "FigureBounds.h"
 #include "stimulus/FigureDrawing.h"
+#include "tests/support/Texts.h"
 
 #include <QTest>
 
@@ -11,7 +12,6 @@ namespace {
 
 const QRgb kBlack = qRgb(0, 0, 0);
 const QRgb kWhite = qRgb(255, 255, 255);
-const QString kInstruction = QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
 
 // The scene a trial starts with, drawn the way the trial start draws it,
 // and the reference kept of it before the left figure goes on.
@@ -24,31 +24,33 @@ struct Scene {
         canvas.Pen.Color = clWhite;
         canvas.Brush.Color = clWhite;
         canvas.Rectangle(0, 0, width, height);
-        canvas.TextOut(150, 0, kInstruction);
+        canvas.TextOut(150, 0, kInstructionLine);
         canvas.Pen.Color = clBlack;
         canvas.Pen.Width = layout.PenWidth;
         DrawFigure(canvas, RightFigure(layout));
         reference.Assign(canvas);
+        snapshot.Take(canvas);
         Redraw(0);
     }
     void Redraw(int newOffset) {
-        RedrawLeftFigure(canvas, reference, layout, offset, newOffset);
+        RedrawLeftFigure(canvas, snapshot, layout, offset, newOffset);
         offset = newOffset;
     }
     // What the screen must show: the reference with only the current left
-    // figure on top.
-    QImage Expected() const {
+    // figure on top, black on white.
+    QImage Expected() {
         TCanvas fresh;
         fresh.Assign(reference);
-        fresh.Pen = canvas.Pen;
-        fresh.Brush = canvas.Brush;
+        fresh.Pen = TPen{clBlack, layout.PenWidth};
+        fresh.Brush = TBrush{clWhite};
         DrawFigure(fresh, LeftFigure(layout, offset));
         return fresh.Image();
     }
 
     Layout layout;
     TCanvas canvas;
-    TCanvas reference;
+    TCanvas reference; // a full copy, for the expected pictures
+    TCanvasSnapshot snapshot;
     int offset = 0;
 };
 
@@ -111,6 +113,15 @@ class DrawingTest : public QObject {
             scene.Redraw(offset);
         scene.Redraw(0);
         QCOMPARE(scene.canvas.Image(), untouched);
+    }
+
+    // The canvas's pen may have been left in another colour by other
+    // drawing: the figure is still drawn in black.
+    void redrawDrawsInBlackWhateverThePen() {
+        Scene scene(1000, 700);
+        scene.canvas.Pen.Color = clWhite;
+        scene.Redraw(-4);
+        QCOMPARE(scene.canvas.Image(), scene.Expected());
     }
 
     void redrawChangesOnlyTheFiguresArea() {

@@ -72,14 +72,23 @@ class GeometryTest : public QObject {
         QCOMPARE(ComputeLayout(width, height), expected);
     }
 
-    // Every width from 1310 to 1550 in steps of 40 sits just below the half.
+    // Each of these widths times 0.65 is an exact half in real arithmetic
+    // (851.5, 877.5, ...) and just below it in extended: rounded down.
+    void rightCentreBelowHalfAcrossTheRange_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rightCenterX");
+        QTest::newRow("1310") << 1310 << 851;
+        QTest::newRow("1350") << 1350 << 877;
+        QTest::newRow("1390") << 1390 << 903;
+        QTest::newRow("1430") << 1430 << 929;
+        QTest::newRow("1470") << 1470 << 955;
+        QTest::newRow("1510") << 1510 << 981;
+        QTest::newRow("1550") << 1550 << 1007;
+    }
     void rightCentreBelowHalfAcrossTheRange() {
-        for (int width = 1310; width <= 1550; width += 40) {
-            const int exactFloor = width * 26 / 40;
-            QCOMPARE(ComputeLayout(width, 700).RightCenterX, exactFloor);
-            QVERIFY2(width * 26 % 40 == 20,
-                     "each of these widths is an exact half in real arithmetic");
-        }
+        QFETCH(int, width);
+        QFETCH(int, rightCenterX);
+        QCOMPARE(ComputeLayout(width, 700).RightCenterX, rightCenterX);
     }
 
     void figures_data() {

@@ -2,7 +2,8 @@
 // real main window, on a screen of the size the test is run with, and the
 // tool asked for the same client size and offset must give the same pixels.
 #include "platform/Application.h"
-#include "tests/reliability/RunningProgram.h"
+#include "tests/support/Keys.h"
+#include "tests/support/RunningProgram.h"
 #include "window/UTalvik.h"
 
 #include <QtTest>
@@ -40,11 +41,6 @@ QString Difference(const QImage& actual, const QImage& expected) {
 class RenderSceneTest : public QObject {
     Q_OBJECT
     std::unique_ptr<RunningProgram> program_;
-
-    void TypeAtFocus(const QString& keys) {
-        for (const QChar c : keys)
-            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-    }
 
   private slots:
     void init() {

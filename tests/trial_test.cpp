@@ -4,7 +4,9 @@
 #include "platform/Application.h"
 #include "stimulus/FigureDrawing.h"
 #include "stimulus/Geometry.h"
-#include "tests/reliability/RunningProgram.h"
+#include "tests/support/Keys.h"
+#include "tests/support/RunningProgram.h"
+#include "tests/support/Texts.h"
 #include "window/UTalvik.h"
 
 #include <QtTest>
@@ -12,29 +14,6 @@
 #include <memory>
 
 namespace {
-
-const QString kPrompt = QStringLiteral("GOボタンを押して下さい");
-const QString kInstructions = QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
-
-QString ResultLine(int left, int right) {
-    return QStringLiteral("左円の直径 = %1 ピクセル     右円の直径 = %2 ピクセル")
-        .arg(left)
-        .arg(right);
-}
-
-// Types characters at whatever holds the keyboard focus.
-void Type(const QString& characters) {
-    for (const QChar c : characters) {
-        QWidget* focused = QApplication::focusWidget();
-        QVERIFY(focused);
-        if (c.unicode() < 0x80) {
-            QTest::keyClick(focused, c.toLatin1());
-        } else {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(focused, &press);
-        }
-    }
-}
 
 void Press(Qt::Key key) {
     QTest::keyClick(QApplication::focusWidget(), key);
@@ -58,7 +37,7 @@ bool BlackNear(const QImage& image, int x, int y, int reach) {
 // Whether the canvas shows exactly `text` at (x, y): the same text drawn
 // through a fresh canvas with the window canvas's font must give the same pixels.
 bool ShowsText(int x, int y, const QString& text) {
-    const TCanvas& shown = *Form1->Canvas;
+    TCanvas& shown = *Form1->Canvas;
     TCanvas expected;
     expected.Resize(shown.Size());
     expected.Font = shown.Font;
@@ -71,7 +50,7 @@ bool ShowsText(int x, int y, const QString& text) {
 // Whether the left figure at the current offset is wholly on the canvas:
 // drawing it once more over itself must change no pixel.
 bool LeftFigureWhole() {
-    const TCanvas& shown = *Form1->Canvas;
+    TCanvas& shown = *Form1->Canvas;
     TCanvas again;
     again.Assign(shown);
     again.Pen = shown.Pen;
@@ -117,9 +96,9 @@ class TrialTest : public QObject {
         QCOMPARE(Form1->size(), QSize(435, 300));
 
         const QImage before = Form1->Canvas->Image();
-        Type(QStringLiteral("NnMm"));
+        TypeAtFocus(QStringLiteral("NnMm"));
         Form1->setFocus(); // even on the form itself
-        Type(QStringLiteral("NnMm"));
+        TypeAtFocus(QStringLiteral("NnMm"));
         QCOMPARE(RadiusOffset, 0);
         QCOMPARE(Form1->Canvas->Image(), before);
     }
@@ -158,14 +137,14 @@ class TrialTest : public QObject {
         QVERIFY(Form1->ShowButton->isVisible() && Form1->ShowButton->isEnabled());
         QCOMPARE(Form1->Canvas->Font.Height, h / 30);
         QCOMPARE(Form1->ShowButton->pos(),
-                 QPoint(Form1->Canvas->TextWidth(kInstructions) + 2 * exitWidth, 0));
+                 QPoint(Form1->Canvas->TextWidth(kInstructionLine) + 2 * exitWidth, 0));
         QCOMPARE(QApplication::focusWidget(), Form1);
 
         // The scene: white ground, instruction line, both central circles.
         const QImage image = Form1->Canvas->Image();
         QVERIFY(image.width() >= w && image.height() >= h);
         QCOMPARE(image.pixel(w - 1, h - 1), qRgb(255, 255, 255));
-        QVERIFY(ShowsText(2 * exitWidth, 0, kInstructions));
+        QVERIFY(ShowsText(2 * exitWidth, 0, kInstructionLine));
         const int pen = h / 200;
         QVERIFY(BlackNear(image, RightCenterX, CenterY - BaseRadius, pen));
         QVERIFY(BlackNear(image, LeftCenterX, CenterY + BaseRadius, pen));
@@ -190,40 +169,44 @@ class TrialTest : public QObject {
         QFETCH(QString, keys);
         QFETCH(int, offset);
         Go();
-        Type(keys);
+        TypeAtFocus(keys);
         QCOMPARE(RadiusOffset, offset);
         QCOMPARE(QApplication::focusWidget(), Form1);
     }
 
-    void tenPressesOfNRedrawTheCircleTenPixelsSmaller() {
+    // N and M redraw the left circle, the rest of the scene untouched; Show
+    // prints both diameters and stops the keys.
+    void showPrintsTheDiametersReached_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("mixed") << "nnnm" << -2;
+        QTest::newRow("ten smaller") << "nnnnnnnnnn" << -10;
+        QTest::newRow("larger") << "mmm" << 3;
+    }
+
+    void showPrintsTheDiametersReached() {
+        QFETCH(QString, keys);
+        QFETCH(int, offset);
         Go();
         const QImage before = Form1->Canvas->Image();
         const int pen = Form1->ClientHeight() / 200;
-        Type(QStringLiteral("nnnnnnnnnn"));
-        QCOMPARE(RadiusOffset, -10);
+        TypeAtFocus(keys);
+        QCOMPARE(RadiusOffset, offset);
         const QImage after = Form1->Canvas->Image();
-        // The old outline is gone, the new one is there; the right figure
-        // has not changed at all.
-        QVERIFY(!BlackNear(after, LeftCenterX - BaseRadius, CenterY, pen / 2));
-        QVERIFY(BlackNear(after, LeftCenterX - BaseRadius + 10, CenterY, pen));
+        // The new outline is there, the old one gone where it lay apart;
+        // the right figure has not changed at all.
+        QVERIFY(BlackNear(after, LeftCenterX - BaseRadius - offset, CenterY, pen));
+        if (std::abs(offset) > 2 * pen)
+            QVERIFY(!BlackNear(after, LeftCenterX - BaseRadius, CenterY, pen / 2));
         const QRect right(LeftCenterX + 2 * BaseRadius, 0,
                           Form1->ClientWidth() - LeftCenterX - 2 * BaseRadius,
                           Form1->ClientHeight());
         QCOMPARE(after.copy(right), before.copy(right));
-
-        Show();
-        QVERIFY(ShowsText(Form1->ExitButton->Width(), 2 * Form1->ExitButton->Height(),
-                          ResultLine(2 * BaseRadius - 20, 2 * BaseRadius)));
-    }
-
-    void showPrintsBothDiametersAndStopsTheKeys() {
-        Go();
-        Type(QStringLiteral("nnnm"));
         Show();
 
         const int exitWidth = Form1->ExitButton->Width();
         const int exitHeight = Form1->ExitButton->Height();
-        const QString result = ResultLine(2 * (BaseRadius - 2), 2 * BaseRadius);
+        const QString result = ResultLine(2 * (BaseRadius + offset), 2 * BaseRadius);
         QVERIFY(ShowsText(exitWidth, 2 * exitHeight, result));
         // The check tells one space from another.
         QVERIFY(!ShowsText(exitWidth, 2 * exitHeight, QString(result).remove(0, 1)));
@@ -237,8 +220,8 @@ class TrialTest : public QObject {
         QCOMPARE(QApplication::focusWidget(), Form1);
 
         const QImage shown = Form1->Canvas->Image();
-        Type(QStringLiteral("NnMm"));
-        QCOMPARE(RadiusOffset, -2);
+        TypeAtFocus(QStringLiteral("NnMm"));
+        QCOMPARE(RadiusOffset, offset);
         QCOMPARE(Form1->Canvas->Image(), shown);
         // Enter while the form holds the focus presses nothing.
         Press(Qt::Key_Return);
@@ -248,7 +231,7 @@ class TrialTest : public QObject {
 
     void secondTrialKeepsTheOffset() {
         Go();
-        Type(QStringLiteral("nnn"));
+        TypeAtFocus(QStringLiteral("nnn"));
         const QImage adjusted = Form1->Canvas->Image();
         Show();
         QTest::mouseClick(Form1->GOButton, Qt::LeftButton);
@@ -257,23 +240,41 @@ class TrialTest : public QObject {
         QCOMPARE(Form1->Canvas->Image(), adjusted);
     }
 
-    void tabPutsTheFocusOnExitWhereSpaceEndsTheProgram() {
+    // From the form, Tab walks the available stops forwards from the first
+    // and Shift+Tab backwards from the last; Space on Exit ends the program.
+    void tabWalksTheStopsAndSpaceOnExitEnds_data() {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("Tab") << false;
+        QTest::newRow("Shift+Tab") << true;
+    }
+
+    void tabWalksTheStopsAndSpaceOnExitEnds() {
+        QFETCH(bool, backwards);
+        const Qt::KeyboardModifiers modifiers = backwards ? Qt::ShiftModifier : Qt::NoModifier;
+        auto tab = [modifiers] {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        };
+        QWidget* const first = backwards ? Form1->ShowButton : Form1->ExitButton;
+        QWidget* const second = backwards ? Form1->ExitButton : Form1->ShowButton;
         Go();
-        Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form1->ExitButton);
-        Type(QStringLiteral("nN"));
+        tab();
+        QCOMPARE(QApplication::focusWidget(), first);
+        TypeAtFocus(QStringLiteral("nN"));
         QCOMPARE(RadiusOffset, 0);
-        Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Form1->ShowButton);
-        Press(Qt::Key_Tab);
+        tab();
+        QCOMPARE(QApplication::focusWidget(), second);
+        tab();
+        QCOMPARE(QApplication::focusWidget(), first);
+        if (first != Form1->ExitButton)
+            tab();
         QCOMPARE(QApplication::focusWidget(), Form1->ExitButton);
-        Type(QStringLiteral(" "));
+        TypeAtFocus(QStringLiteral(" "));
         QVERIFY(!Form1->isVisible());
     }
 
     void comingBackFocusesTheFirstTabStop() {
         Go();
-        Type(QStringLiteral("nn"));
+        TypeAtFocus(QStringLiteral("nn"));
         QWidget other;
         other.show();
         other.activateWindow();
@@ -287,7 +288,7 @@ class TrialTest : public QObject {
 
     void leftRadiusNeverGoesBelowOnePixel() {
         Go();
-        Type(QString(BaseRadius + 5, u'n'));
+        TypeAtFocus(QString(BaseRadius + 5, u'n'));
         QCOMPARE(BaseRadius + RadiusOffset, 1);
         QVERIFY(BlackNear(Form1->Canvas->Image(), LeftCenterX, CenterY, 1));
         Show();
@@ -299,13 +300,13 @@ class TrialTest : public QObject {
         QTest::mouseClick(Form1->GOButton, Qt::LeftButton);
         QCOMPARE(BaseRadius + RadiusOffset, 1);
         QVERIFY(LeftFigureWhole());
-        Type(QStringLiteral("m"));
+        TypeAtFocus(QStringLiteral("m"));
         QCOMPARE(BaseRadius + RadiusOffset, 2);
     }
 
     void repaintShowsTheSceneAsLeft() {
         Go();
-        Type(QStringLiteral("mm"));
+        TypeAtFocus(QStringLiteral("mm"));
         const QImage painted = Form1->grab().toImage();
         const QRect below(0, Form1->ExitButton->Height(), Form1->ClientWidth(),
                           Form1->ClientHeight() - Form1->ExitButton->Height());

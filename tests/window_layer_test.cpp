@@ -66,9 +66,10 @@ class WindowLayerTest : public QObject {
     Q_OBJECT
   private slots:
     void errorInAHandlerShowsABoxAndTheLoopGoesOn_data() {
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("message"); // none: EAbort, which shows nothing
         QTest::addColumn<QString>("shown");
 
+        QTest::newRow("silent abort") << QString() << QString();
         QTest::newRow("full stop added") << "Disk full"
                                          << "Disk full.";
         QTest::newRow("ends in a full stop") << "Disk full."
@@ -83,34 +84,31 @@ class WindowLayerTest : public QObject {
         QFETCH(QString, message);
         QFETCH(QString, shown);
         TThrowingForm form;
-        form.failure = [message] { throw std::runtime_error(message.toStdString()); };
+        form.failure = [message] {
+            if (message.isNull())
+                throw EAbort();
+            throw std::runtime_error(message.toStdString());
+        };
         form.show();
         BoxWatcher watcher;
 
         QTest::mouseClick(form.FailButton, Qt::LeftButton);
-        QCOMPARE(watcher.seen.size(), 1);
-        const SeenBox& box = watcher.seen.front();
-        QCOMPARE(box.title, QStringLiteral("window_layer_test"));
-        QCOMPARE(box.text, shown);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons.size(), 1);
         QCOMPARE(form.completed, 0);
+        const qsizetype boxes = message.isNull() ? 0 : 1;
+        QCOMPARE(watcher.seen.size(), boxes);
+        if (boxes) {
+            const SeenBox& box = watcher.seen.front();
+            QCOMPARE(box.title, QStringLiteral("window_layer_test"));
+            QCOMPARE(box.text, shown);
+            QCOMPARE(box.icon, QMessageBox::Critical);
+            QCOMPARE(box.buttons.size(), 1);
+        }
 
         // The program carries on: the next click runs the handler again.
         form.failure = [] {};
         QTest::mouseClick(form.FailButton, Qt::LeftButton);
         QCOMPARE(form.completed, 1);
-        QCOMPARE(watcher.seen.size(), 1);
-    }
-
-    void silentAbortShowsNothing() {
-        TThrowingForm form;
-        form.failure = [] { throw EAbort(); };
-        form.show();
-        BoxWatcher watcher;
-        QTest::mouseClick(form.FailButton, Qt::LeftButton);
-        QVERIFY(watcher.seen.isEmpty());
-        QCOMPARE(form.completed, 0);
+        QCOMPARE(watcher.seen.size(), boxes);
     }
 
     void titleIsTheFileNameUpToItsFirstFullStop_data() {

@@ -2,7 +2,7 @@
 // platform was given: at the design resolution its designed size, on any
 // other one grown with its controls, so that the prompt and both buttons
 // lie inside it.
-#include "tests/reliability/RunningProgram.h"
+#include "tests/support/RunningProgram.h"
 #include "window/UTalvik.h"
 
 #include <QtTest>

@@ -16,8 +16,16 @@ namespace {
 
 // The scene as the trial start leaves it before the left figure is drawn:
 // what a redraw of the left figure restores where the old one stood.
-TCanvas Scene;
+TCanvasSnapshot Scene;
 
+void StoreLayout(const stimulus::Layout& layout) {
+    LeftCenterX = layout.LeftCenterX;
+    RightCenterX = layout.RightCenterX;
+    CenterY = layout.CenterY;
+    BaseRadius = layout.BaseRadius;
+}
+
+// The figures' places as the trial start stored them.
 stimulus::Layout TrialLayout() {
     stimulus::Layout layout;
     layout.LeftCenterX = LeftCenterX;
@@ -59,16 +67,14 @@ void TForm1::GOButtonClick(TObject*) {
     Update();
 
     const stimulus::Layout layout = stimulus::ComputeLayout(ClientWidth(), ClientHeight());
-    LeftCenterX = layout.LeftCenterX;
-    RightCenterX = layout.RightCenterX;
-    CenterY = layout.CenterY;
-    BaseRadius = layout.BaseRadius;
+    StoreLayout(layout);
     Canvas->Font.Height = layout.TextHeight;
     ShowButton->SetTop(0);
     ShowButton->SetLeft(Canvas->TextWidth(InstructionLine) + 2 * ExitButton->Width());
-    RadiusOffset = DrawTrialScene(*Canvas, Scene, layout, QSize(ClientWidth(), ClientHeight()),
-                                  2 * ExitButton->Width(), RadiusOffset,
-                                  [this](const stimulus::Circle& c) { DrawCircle(c.X, c.Y, c.R); });
+    // An offset left from a larger screen may not fit this one.
+    RadiusOffset = stimulus::StartingRadiusOffset(layout, RadiusOffset);
+    DrawTrialScene(*Canvas, Scene, layout, QSize(ClientWidth(), ClientHeight()),
+                   2 * ExitButton->Width(), RadiusOffset);
     Adjusting = true;
 }
 

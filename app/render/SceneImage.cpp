@@ -17,9 +17,9 @@ QImage RenderTrialScene(QSize client, std::int32_t radiusOffset) {
         return {};
     const stimulus::Layout layout = stimulus::ComputeLayout(client.width(), client.height());
     canvas.Font.Height = layout.TextHeight;
-    TCanvas scene;
-    DrawTrialScene(canvas, scene, layout, client, 2 * Form1->ExitButton->Width(), radiusOffset,
-                   [&canvas](const stimulus::Circle& c) { stimulus::DrawCircle(canvas, c); });
+    TCanvasSnapshot scene;
+    DrawTrialScene(canvas, scene, layout, client, 2 * Form1->ExitButton->Width(),
+                   stimulus::StartingRadiusOffset(layout, radiusOffset));
     if (canvas.Size() == client)
         return canvas.Image();
     return canvas.Image().copy(QRect(QPoint(0, 0), client));

@@ -2,18 +2,10 @@
 
 #include "../FigureBounds.h"
 #include "stimulus/FigureDrawing.h"
+#include "tests/support/Texts.h"
 
 #include <algorithm>
 #include <cstring>
-
-const QString kInstructionLine =
-    QStringLiteral("キーＮ --> 小さくなる;  キーＭ --> 大きくなる      ");
-
-QString ResultLine(int leftDiameter, int rightDiameter) {
-    return QStringLiteral("左円の直径 = %1 ピクセル     右円の直径 = %2 ピクセル")
-        .arg(leftDiameter)
-        .arg(rightDiameter);
-}
 
 ExpectedTrial::ExpectedTrial(QSize client, QSize canvas, const QString& fontName, int exitWidth,
                              int exitHeight, std::int32_t radiusOffset)
@@ -45,7 +37,7 @@ void ExpectedTrial::ShowResult(std::int32_t radiusOffset) {
                    ResultLine(2 * (layout_.BaseRadius + radiusOffset), 2 * layout_.BaseRadius));
 }
 
-QString ExpectedTrial::Compare(const TCanvas& canvas) const {
+QString ExpectedTrial::Compare(TCanvas& canvas) {
     const QImage& want = image_.Image(); // the canvas may have grown since
     const QImage& got = canvas.Image();
     if (got.width() < client_.width() || got.height() < client_.height())

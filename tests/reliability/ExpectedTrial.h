@@ -10,9 +10,6 @@
 #include <QSize>
 #include <QString>
 
-extern const QString kInstructionLine;
-QString ResultLine(int leftDiameter, int rightDiameter);
-
 class ExpectedTrial {
   public:
     // Drawn on a surface the size of the window's canvas, which may reach
@@ -26,7 +23,7 @@ class ExpectedTrial {
 
     // Empty when `canvas` shows exactly this within the client area;
     // otherwise where it first differs.
-    QString Compare(const TCanvas& canvas) const;
+    QString Compare(TCanvas& canvas);
 
   private:
     QSize client_;

@@ -2,13 +2,12 @@
 // radius, and the picture in the canvas and on the window.
 #include "SequenceRunner.h"
 
+#include "tests/support/Texts.h"
 #include "window/UTalvik.h"
 
 #include <QApplication>
 
 namespace {
-
-const QString kPrompt = QStringLiteral("GOボタンを押して下さい");
 
 QString Name(const QWidget* widget) {
     if (!widget)
@@ -62,7 +61,7 @@ std::optional<SequenceFailure> SequenceRunner::CheckPaint(const QRect& rect) con
     return std::nullopt;
 }
 
-std::optional<SequenceFailure> SequenceRunner::CheckInvariants(QWidget* expectedFocus) const {
+std::optional<SequenceFailure> SequenceRunner::CheckInvariants(QWidget* expectedFocus) {
     const bool adjusting = phase_ == Phase::Adjusting;
     if (Adjusting != adjusting)
         return Failed(QStringLiteral("keys act"),

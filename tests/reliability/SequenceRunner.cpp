@@ -1,6 +1,7 @@
 #include "SequenceRunner.h"
 
-#include "OffscreenScreens.h"
+#include "tests/support/OffscreenScreens.h"
+#include "tests/support/Texts.h"
 #include "window/UTalvik.h"
 
 #include <QApplication>

@@ -5,8 +5,8 @@
 // the client area showing exactly the trial's picture. Exit or the close box
 // ends a run; the next event starts a fresh program.
 #include "ExpectedTrial.h"
-#include "RunningProgram.h"
 #include "TrialEvents.h"
+#include "tests/support/RunningProgram.h"
 
 #include <QLineEdit>
 
@@ -53,7 +53,7 @@ class SequenceRunner {
     QWidget* FocusOnReturn(QWidget* windowFocus) const;
     void Press(TButton* button);
     std::optional<SequenceFailure> CheckPaint(const QRect& rect) const;
-    std::optional<SequenceFailure> CheckInvariants(QWidget* expectedFocus) const;
+    std::optional<SequenceFailure> CheckInvariants(QWidget* expectedFocus);
 
     std::unique_ptr<RunningProgram> program_;
     Phase phase_ = Phase::Waiting;

@@ -4,8 +4,8 @@
 // step. Each size is a screen of Qt's offscreen platform that the window is
 // moved to before GO maximizes it there.
 #include "ExpectedTrial.h"
-#include "OffscreenScreens.h"
-#include "RunningProgram.h"
+#include "tests/support/OffscreenScreens.h"
+#include "tests/support/RunningProgram.h"
 #include "window/UTalvik.h"
 
 #include <QtTest>

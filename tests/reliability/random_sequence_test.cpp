@@ -2,9 +2,9 @@
 // seeds. After every event the invariants hold; a failure names its seed and
 // the shortest event sequence from a fresh start that still breaks the same
 // invariant.
-#include "OffscreenScreens.h"
 #include "SequenceRunner.h"
 #include "Shrink.h"
+#include "tests/support/OffscreenScreens.h"
 
 #include <QtTest>
 

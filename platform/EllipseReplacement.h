@@ -1,0 +1,68 @@
+#pragma once
+// Replacing ellipses drawn in order over a reference by another such group,
+// writing only the pixels that change, so that the cost follows the outlines
+// that move, not the area they enclose.
+#include "EllipseSpans.h"
+#include "PenBrushFont.h"
+
+#include <QImage>
+#include <QRegion>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Where a row of the reference is all one colour but for the columns
+// Left..Right (none when Right < Left): what lies under a figure is mostly
+// plain ground, known without reading it.
+struct PlainRow {
+    QRgb Colour;
+    int Left, Right;
+};
+
+// The reference the ellipses were drawn over, as far as it is held: pixels
+// from Origin on, the ground beyond them.
+struct UnderView {
+    QImage Pixels; // shares its owner's pixels
+    QPoint Origin;
+    std::shared_ptr<const std::vector<PlainRow>> Plain; // none: every pixel is read
+    TColor Ground = clWhite;
+    // Changes whenever what the view shows may have changed.
+    std::uint64_t Key = 0;
+};
+
+// A key no view has had yet.
+std::uint64_t NewUnderKey();
+
+struct EllipseRequest {
+    std::vector<EllipseBox> Drawn, Next;
+    UnderView Under;
+    TPen Pen;
+    TBrush Brush;
+};
+
+// Every pixel the ellipses of both groups may touch, in the rows each covers.
+QRect ReplacementReach(const EllipseRequest& request);
+
+// Writes the request into `image`, which holds Under with Drawn on top, and
+// returns the pixels changed as rectangles in bands of rows that follow the
+// outlines, for the window to repaint just those.
+QRegion ReplaceEllipses(QImage& image, const EllipseRequest& request);
+
+// A replacement asked for but not written yet. A request that takes up where
+// it leaves off is folded into it, so that a run of them is written as one.
+class PendingReplacement {
+  public:
+    // Folds `request` in when it continues this one: it starts from the
+    // group this one ends with, with the same pen and brush, over a
+    // reference unchanged since. False when there is nothing to continue.
+    bool Absorb(const EllipseRequest& request);
+    void Set(EllipseRequest request) { pending_ = std::move(request); }
+    // Takes the pending request out, leaving nothing pending.
+    std::optional<EllipseRequest> Take();
+    void Drop() { pending_.reset(); }
+
+  private:
+    std::optional<EllipseRequest> pending_;
+};

@@ -1,0 +1,60 @@
+// The paint path: the canvas's changes reach the window as Qt's scribble
+// example paints, each dirty rectangle copied from the canvas, and drawing
+// deferred by the handlers is written once per pass of the event loop.
+#include "Form.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace {
+
+// Asks a form to write its canvas's deferred drawing, once per pass of the
+// event loop however many key presses that pass delivers.
+const QEvent::Type kFlushCanvas = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+void TForm::DeferFlush() {
+    if (!flushPosted_) {
+        flushPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kFlushCanvas), Qt::LowEventPriority);
+    }
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == kFlushCanvas) {
+        flushPosted_ = false;
+        canvas_.Flush();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::Update() {
+    canvas_.Flush();
+    // What awaits painting is posted to the window as one request: deliver
+    // it now. Painting the whole window instead would cost a full-screen
+    // copy when little or nothing awaits.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
+void TForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (canvas_.Plain()) { // the window as it opens: nothing drawn yet
+        const QColor ground = ToQColor(canvas_.Ground());
+        for (const QRect& dirty : event->region())
+            painter.fillRect(dirty, ground);
+        return;
+    }
+    const QImage& image = canvas_.Image();
+    for (const QRect& dirty : event->region())
+        painter.drawImage(dirty, image, dirty);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    // The window's own surface is Qt's to size: it repaints the whole window
+    // after a resize only when it sees the change itself.
+    canvas_.Resize(event->size());
+    QWidget::resizeEvent(event);
+}
