@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -150,6 +151,26 @@ class TrialTest : public QObject {
         QVERIFY(BlackNear(image, LeftCenterX, CenterY + BaseRadius, pen));
         QCOMPARE(image.pixel(RightCenterX, CenterY), qRgb(255, 255, 255));
         QCOMPARE(image.pixel(LeftCenterX, CenterY), qRgb(255, 255, 255));
+    }
+
+    // GO lets the window repaint its moved controls before it lays out and
+    // draws the figures, so the user sees Exit move at once.
+    void goRepaintsTheControlsBeforeDrawing() {
+        struct PaintLog : QObject {
+            std::vector<std::pair<QPoint, bool>> paints; // Exit's place, Adjusting
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    paints.emplace_back(static_cast<QWidget*>(watched)->pos(), Adjusting);
+                return false;
+            }
+        } log;
+        Form1->ExitButton->installEventFilter(&log);
+        Go();
+        Form1->ExitButton->removeEventFilter(&log);
+        const auto movedBeforeDrawing = std::find(log.paints.begin(), log.paints.end(),
+                                                  std::pair<QPoint, bool>(QPoint(0, 0), false));
+        QVERIFY2(movedBeforeDrawing != log.paints.end(), "Exit was not painted at its new place "
+                                                         "before the trial began");
     }
 
     void keysResizeTheLeftCircle_data() {
