@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxcb1-dev libfontconfig-dev
   fonts-ipafont-gothic
-  libbenchmark-dev libxcb-damage0-dev
+  libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick
   openbox weston qt6-wayland
   desktop-file-utils
