@@ -292,16 +292,10 @@ int main(int argc, char* argv[]) {
             return Fail("the window does not fill the screen", child);
     }
 
-    if (started) {
-        std::ofstream(started) << child << '\n';
-    }
-    std::vector<double> latencies;
-    latencies.reserve(presses);
-    const long long cpuBefore = CpuNanoseconds(child);
-    const long long serverBefore = server > 0 ? CpuNanoseconds(server) : 0;
+    // Sends the i-th press of a run once the one before has been drawn and
+    // waits up to `patienceUs` for its drawing: the latency, or -1 if none.
     Clock::time_point sent = Clock::now(), drawn = sent;
-    int undrawn = 0;
-    for (int i = 0; i < presses; ++i) {
+    auto press = [&](int i, double patienceUs) {
         // A press's drawing may reach the X server in parts; whatever comes
         // before a pause of `quietUs` belongs to the last press, and the
         // next waits for it, so that no two presses are handled together.
@@ -317,13 +311,33 @@ int main(int argc, char* argv[]) {
         sent = Clock::now();
         probe.Key((i / 10) % 2 ? keyN : keyM);
         bool shown = false;
-        while (!probe.fault && !shown && Microseconds(sent, Clock::now()) < 100000)
+        while (!probe.fault && !shown && Microseconds(sent, Clock::now()) < patienceUs)
             shown = probe.Next(50000);
+        drawn = Clock::now();
+        return shown ? Microseconds(sent, drawn) : -1.0;
+    };
+    // The first presses of a trial cost far more than the rest (at 7680 x
+    // 4320 PTalvik drew the first one after 1 to 2 s): a held key is what
+    // counts, so twenty presses, ten M and ten N, go first, untimed.
+    for (int i = 0; i < 20; ++i) {
+        if (press(i, 5e6) < 0)
+            return Fail(probe.fault ? probe.fault : "a press was never drawn", child);
+    }
+
+    if (started) {
+        std::ofstream(started) << child << '\n';
+    }
+    std::vector<double> latencies;
+    latencies.reserve(presses);
+    const long long cpuBefore = CpuNanoseconds(child);
+    const long long serverBefore = server > 0 ? CpuNanoseconds(server) : 0;
+    int undrawn = 0;
+    for (int i = 0; i < presses; ++i) {
+        const double latency = press(i, 100000);
         if (probe.fault)
             return Fail(probe.fault, child);
-        drawn = Clock::now();
-        if (shown) {
-            latencies.push_back(Microseconds(sent, drawn));
+        if (latency >= 0) {
+            latencies.push_back(latency);
         } else if (++undrawn > presses / 100) {
             // Once in a while a press can still meet one still being drawn
             // and cancel it out; more often, something is wrong.
