@@ -13,6 +13,7 @@ packages=(
   openbox weston qt6-wayland
   desktop-file-utils
   clang-14 libclang-rt-14-dev fontconfig fonts-dejavu-core
+  linux-perf
 )
 
 missing=()
