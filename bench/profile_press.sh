@@ -52,8 +52,8 @@ for side in program server; do
     'BEGIN { printf "%.0f%% of a CPU", ns / s / 1e7 }') over ${seconds} s of presses =="
   echo "-- by library --"
   perf report -q -i "$work/$side.data" --no-children --sort dso --percent-limit 1 \
-    --stdio 2>/dev/null | sed '/^$/d; s/ *$//'
+    --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//'
   echo "-- by function --"
   perf report -q -i "$work/$side.data" --no-children --sort dso,symbol --percent-limit 0.7 \
-    --stdio 2>/dev/null | sed '/^$/d; s/ *$//' | head -40
+    --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//' | head -40
 done
