@@ -3,21 +3,36 @@
 # beside its target. In-process figures come from Google Benchmark on Qt's
 # offscreen platform (bench/window_bench.cpp); start-up and memory are timed
 # on whole processes, PTalvik and a bare Qt program side by side on one X
-# server of their own (bench/first_frame.cpp). Exits 1 if a target is missed.
-# Usage: bench/run.sh [rounds]   (whole-process rounds, 21 by default)
+# server of their own (bench/first_frame.cpp); and a key press is timed from
+# outside, PTalvik and a bare Qt window that repaints one pixel per press
+# (bench/floor_window.cpp) side by side on X servers of 1280 x 720, 3840 x
+# 2160 and 7680 x 4320 (bench/key_press_cost.cpp). Exits 1 if a target is
+# missed.
+# Usage: bench/run.sh [rounds] [key rounds]
+#   rounds: start-up rounds, 21 by default; key rounds: runs of 1000 presses
+#   per program and screen, 3 by default (a run at 8K takes several seconds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}
+key_rounds=${2:-3}
 
 scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" --target window_bench bare_window first_frame ptalvik >/dev/null
+cmake --build build-bench -j"$(nproc)" --target window_bench bare_window first_frame \
+  floor_window key_press_cost ptalvik >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the
 # window tests use.
 test_name=bench
 program_log=
 source tests/x_session.sh
+
+# Ends the X server start_xvfb started, so that another can take its place.
+stop_xvfb() {
+  kill "$xvfb" && wait "$xvfb" || true
+  xvfb=
+  rm -f "$work/display"
+}
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -61,6 +76,25 @@ start_program=$(cut -d' ' -f1 "$work/ptalvik.runs" | median)
 start_bare=$(cut -d' ' -f1 "$work/bare_window.runs" | median)
 memory_program=$(cut -d' ' -f2 "$work/ptalvik.runs" | median)
 memory_bare=$(cut -d' ' -f2 "$work/bare_window.runs" | median)
+stop_xvfb
+
+# A key press from outside: 1000 presses per run, as the X server delivers
+# them, on a screen of each size, the two programs taking turns.
+echo "bench: key presses from outside, $key_rounds runs per program and screen..." >&2
+floor=build-bench/bench/floor_window
+presses=build-bench/bench/key_press_cost
+screens=(1280x720 3840x2160 7680x4320)
+for screen in "${screens[@]}"; do
+  start_xvfb "$screen"
+  for round in $(seq "$key_rounds"); do
+    if ((round % 2)); then order=("$program" "$floor"); else order=("$floor" "$program"); fi
+    for p in "${order[@]}"; do
+      # program CPU µs per press, median µs from press to drawn, X server CPU µs per press
+      "$presses" --server "$xvfb" "$p" >>"$work/$(basename "$p").$screen.keys"
+    done
+  done
+  stop_xvfb
+done
 
 missed=0
 row() { # what, measured, target, met (1 or 0)
@@ -70,19 +104,13 @@ row() { # what, measured, target, met (1 or 0)
 }
 le() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+ms() { awk -v us="$1" 'BEGIN { printf "%.2f ms", us / 1000 }'; }
 
 press_720=$(figure KeyPress/w:1280/h:720 4)
-press_1080=$(figure KeyPress/w:1920/h:1080 4)
 press_4k=$(figure KeyPress/w:3840/h:2160 4)
 press_8k=$(figure KeyPress/w:7680/h:4320 4)
-press_ratio=$(ratio "$press_8k" "$press_720")
-# The figure is drawn in proportion to the screen, so a press changes more
-# pixels on a larger one: the cost per changed pixel shows whether anything
-# but the figure adds to it.
 changed_720=$(counter KeyPress/w:1280/h:720 changed)
 changed_8k=$(counter KeyPress/w:7680/h:4320 changed)
-per_pixel_ratio=$(awk -v a="$press_8k" -v b="$press_720" -v ca="$changed_8k" -v cb="$changed_720" \
-  'BEGIN { printf "%.2f", (a / ca) / (b / cb) }')
 flood=$(figure KeyFlood/w:3840/h:2160/iterations:10/manual_time 3)
 flood_paints=$(counter KeyFlood/w:3840/h:2160/iterations:10/manual_time paints)
 go_4k=$(figure Go/w:3840/h:2160/iterations:15/manual_time 3)
@@ -90,16 +118,23 @@ start_ratio=$(ratio "$start_program" "$start_bare")
 memory_ratio=$(ratio "$memory_program" "$memory_bare")
 
 echo
-echo "Medians on $(nproc) cores, $(date -u +%Y-%m-%d)."
+echo "Medians on $(nproc) cores, $(date -u +%Y-%m-%d), load average $(cut -d' ' -f1-3 /proc/loadavg)."
 echo
 echo '| what | measured | target | |'
 echo '|---|---|---|---|'
 row "one N or M press, handler plus the window update, at 3840 x 2160" \
   "$(printf '%.0f' "$press_4k") µs of CPU" "at most 300 µs" "$(le "$press_4k" 300)"
-row "the same at 7680 x 4320 over 1280 x 720" \
-  "$press_ratio ($(printf '%.0f' "$press_8k") µs over $(printf '%.0f' "$press_720") µs; 1920 x 1080: $(printf '%.0f' "$press_1080") µs)" \
-  "at most 1.5" "$(le "$press_ratio" 1.5)"
-echo "|   (pixels a press changes: $(printf '%.0f' "$changed_8k") at 7680 x 4320, $(printf '%.0f' "$changed_720") at 1280 x 720; CPU per changed pixel, 8K over 720p: $per_pixel_ratio) | | | |"
+echo "|   (the same at 1280 x 720: $(printf '%.0f' "$press_720") µs, at 7680 x 4320: $(printf '%.0f' "$press_8k") µs; pixels a press changes: $(printf '%.0f' "$changed_720") and $(printf '%.0f' "$changed_8k")) | | | |"
+# The floor: what the toolkit costs for a press that changes the screen.
+keys() { cut -d' ' -f"$2" "$work/$1.$screen.keys" | median; } # program, field
+for screen in "${screens[@]}"; do
+  ours=$(keys ptalvik 1)
+  floor_cpu=$(keys floor_window 1)
+  key_ratio=$(ratio "$ours" "$floor_cpu")
+  row "an N or M press at ${screen/x/ x } from outside, CPU over the floor's" \
+    "$key_ratio ($(ms "$ours"); floor $(ms "$floor_cpu"))" "at most 1.5" "$(le "$key_ratio" 1.5)"
+  echo "|   (press to drawn, median: $(ms "$(keys ptalvik 2)"), floor $(ms "$(keys floor_window 2)"); X server CPU per press: $(ms "$(keys ptalvik 3)"), floor $(ms "$(keys floor_window 3)")) | | | |"
+done
 row "1000 key presses queued at once at 3840 x 2160, to the final scene painted" \
   "$(printf '%.1f' "$flood") ms, every press applied, $(printf '%.0f' "$flood_paints") paint" "at most 100 ms" "$(le "$flood" 100)"
 row "GO at 3840 x 2160, to the painted scene" "$(printf '%.1f' "$go_4k") ms" "at most 25 ms" "$(le "$go_4k" 25)"

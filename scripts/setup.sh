@@ -27,7 +27,8 @@ test=(
   fontconfig fonts-dejavu-core
   lintian appstream man-db
 )
-bench=(libbenchmark-dev libxcb-damage0-dev)
+# perf samples both sides of the X socket in bench/profile_press.sh.
+bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)
 
 case ${1:-run} in
 run) packages=("${run[@]}") ;;

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Where the time of an N or M press goes, on both sides of the X socket:
+# while bench/key_press_cost sends presses to PTalvik (or another program)
+# on an X server of its own, perf samples the program and the X server on
+# the CPU clock for a few seconds, and the hottest functions of each are
+# printed with their share of its samples (bench/run.sh gives the CPU time
+# per press those shares divide).
+# Usage: bench/profile_press.sh [WIDTHxHEIGHT] [PROGRAM]
+#   (3840x2160 and build-bench/app/ptalvik by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+screen=${1:-3840x2160}
+target=${2:-build-bench/app/ptalvik}
+seconds=4
+
+scripts/setup.sh bench
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
+cmake --build build-bench -j"$(nproc)" --target key_press_cost floor_window ptalvik >/dev/null
+
+test_name=profile_press
+program_log=
+source tests/x_session.sh
+start_xvfb "$screen"
+
+# Enough presses to outlast the sampling however fast they go.
+build-bench/bench/key_press_cost --presses 20000 --server "$xvfb" --started "$work/pid" \
+  "$target" >"$work/presses" &
+driver=$!
+helpers+=("$driver")
+within 30 test -s "$work/pid" || fail "the presses never began"
+pid=$(cat "$work/pid")
+helpers+=("$pid")
+for side in program server; do
+  [[ $side == program ]] && p=$pid || p=$xvfb
+  perf record -q -e cpu-clock -F 4999 -p "$p" -o "$work/$side.data" -- sleep "$seconds" \
+    2>"$work/perf-$side.log" &
+  helpers+=($!)
+done
+# Each process's CPU time over the same span.
+cpu() { awk '{ s += $1 } END { print s }' /proc/"$1"/task/*/schedstat; }
+count_before=$(cpu "$pid") server_before=$(cpu "$xvfb")
+sleep "$seconds"
+count_after=$(cpu "$pid") server_after=$(cpu "$xvfb")
+wait "${helpers[@]:2}" 2>/dev/null || true
+kill "$driver" "$pid" 2>/dev/null || true
+
+for side in program server; do
+  echo
+  [[ $side == program ]] && after=$count_after before=$count_before ||
+    after=$server_after before=$server_before
+  echo "== $side: $(awk -v ns="$((after - before))" -v s="$seconds" \
+    'BEGIN { printf "%.0f%% of a CPU", ns / s / 1e7 }') over ${seconds} s of presses =="
+  echo "-- by library --"
+  perf report -q -i "$work/$side.data" --no-children --sort dso --percent-limit 1 \
+    --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//'
+  echo "-- by function --"
+  perf report -q -i "$work/$side.data" --no-children --sort dso,symbol --percent-limit 0.7 \
+    --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//' | head -40
+done
