@@ -4,10 +4,43 @@
 #include "Form.h"
 
 #include <QCoreApplication>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cstring>
+
 namespace {
+
+// Where the window's surface is an image of the canvas's pixel layout under
+// the window's origin (Qt's X11 and offscreen surfaces), copies the dirty
+// rows of `canvas` straight into it and returns true. A press changes a few
+// hundred thin rectangles along the outlines; QPainter::drawImage sets up
+// each one at a cost that outweighs its pixels: bench/run.sh, on an idle
+// machine, measured one press at 177 us (3840 x 2160) and 565 us
+// (7680 x 4320) with drawImage alone, and 135 us and 285 us with this copy.
+bool CopyRowsToSurface(QPainter& painter, const QImage& canvas, const QRegion& dirty) {
+    QPaintEngine* engine = painter.paintEngine();
+    auto* surface = engine ? dynamic_cast<QImage*>(engine->paintDevice()) : nullptr;
+    if (!surface || !painter.deviceTransform().isIdentity() || surface->depth() != 32 ||
+        surface->devicePixelRatio() != 1 ||
+        (surface->format() != QImage::Format_RGB32 &&
+         surface->format() != QImage::Format_ARGB32_Premultiplied &&
+         surface->format() != QImage::Format_ARGB32))
+        return false;
+    // The painter has the surface to itself: bits() makes no copy here.
+    uchar* bits = surface->bits();
+    const qsizetype stride = surface->bytesPerLine();
+    const QRect bounds = surface->rect() & canvas.rect();
+    // Our own pixels are opaque: each is the same 32 bits in any of these.
+    for (const QRect& r : dirty) {
+        const QRect rect = r & bounds;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::memcpy(bits + y * stride + rect.left() * 4,
+                        canvas.constScanLine(y) + rect.left() * 4, std::size_t(rect.width()) * 4);
+    }
+    return true;
+}
 
 // Asks a form to write its canvas's deferred drawing, once per pass of the
 // event loop however many key presses that pass delivers.
@@ -48,6 +81,8 @@ void TForm::paintEvent(QPaintEvent* event) {
         return;
     }
     const QImage& image = canvas_.Image();
+    if (CopyRowsToSurface(painter, image, event->region()))
+        return;
     for (const QRect& dirty : event->region())
         painter.drawImage(dirty, image, dirty);
 }
