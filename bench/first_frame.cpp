@@ -5,6 +5,8 @@
 //
 // Usage: first_frame PROGRAM [ARGUMENTS...]
 // Prints: <milliseconds to the first frame> <peak resident KiB>
+#include "Fail.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -39,12 +41,7 @@ long PeakKiB(pid_t pid) {
 }
 
 int Fail(const char* message, pid_t child) {
-    std::fprintf(stderr, "first_frame: %s\n", message);
-    if (child > 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    return 1;
+    return FailAndStop("first_frame", message, child);
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 //   to FILE (for a profiler to attach to).
 // Prints: <program CPU µs per press> <median µs, press to drawn> <X server CPU µs per press>
 //   (the last is -1 without --server)
+#include "Fail.h"
+
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -199,12 +201,7 @@ class Probe {
 };
 
 int Fail(const char* message, pid_t child) {
-    std::fprintf(stderr, "key_press_cost: %s\n", message);
-    if (child > 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
-    return 1;
+    return FailAndStop("key_press_cost", message, child);
 }
 
 } // namespace
