@@ -5,8 +5,7 @@
 #include "RenderOptions.h"
 #include "SceneImage.h"
 #include "platform/Application.h"
-
-#include <QTemporaryFile>
+#include "platform/OffscreenScreens.h"
 
 #include <cstdio>
 
@@ -57,15 +56,8 @@ int main(int argc, char* argv[]) {
     // options must not be taken from its command line. The screen it
     // pretends to draw for has the resolution asked for, which sizes the
     // window's text and buttons and so where the instruction line stands.
-    QTemporaryFile screen;
-    if (!screen.open() ||
-        screen.write(QStringLiteral("{\"screens\": [{\"name\": \"render\", \"x\": 0, \"y\": 0, "
-                                    "\"width\": 800, \"height\": 600, \"logicalDpi\": %1}]}")
-                         .arg(request.PixelsPerInch)
-                         .toUtf8()) < 0 ||
-        !screen.flush())
+    if (!UseOffscreenScreens({QSize(800, 600)}, request.PixelsPerInch))
         return Fail(QStringLiteral("cannot write a temporary file"), 1);
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen.fileName()).toLocal8Bit());
     qInstallMessageHandler(KeepQtQuiet);
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};

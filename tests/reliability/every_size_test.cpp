@@ -139,7 +139,7 @@ class EverySizeTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    UseOffscreenScreens(kSizes);
+    UseTestScreens(kSizes);
     QApplication application(argc, argv);
     EverySizeTest test;
     return QTest::qExec(&test, argc, argv);

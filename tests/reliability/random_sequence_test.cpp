@@ -77,7 +77,7 @@ class RandomSequenceTest : public QObject {
 };
 
 int main(int argc, char* argv[]) {
-    UseOffscreenScreens(kScreens);
+    UseTestScreens(kScreens);
     QApplication application(argc, argv);
     RandomSequenceTest test;
     return QTest::qExec(&test, argc, argv);

@@ -2,39 +2,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <algorithm>
 
-void UseOffscreenScreens(const std::vector<QSize>& sizes) {
-    static QTemporaryDir directory;
-    QJsonArray screens;
-    int x = 0;
-    for (std::size_t i = 0; i < sizes.size(); ++i) {
-        screens.append(QJsonObject{
-            {QStringLiteral("name"), QStringLiteral("screen%1").arg(i)},
-            {QStringLiteral("x"), x},
-            {QStringLiteral("y"), 0},
-            {QStringLiteral("width"), sizes[i].width()},
-            {QStringLiteral("height"), sizes[i].height()},
-            {QStringLiteral("logicalDpi"), 96},
-            {QStringLiteral("logicalBaseDpi"), 96},
-            {QStringLiteral("dpr"), 1},
-        });
-        x += sizes[i].width();
-    }
-    const QJsonObject configuration{{QStringLiteral("windowFrameMargins"), false},
-                                    {QStringLiteral("screens"), screens}};
-    const QString path = directory.filePath(QStringLiteral("screens.json"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(configuration).toJson()) < 0)
-        qFatal("cannot write %s", qPrintable(path));
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+void UseTestScreens(const std::vector<QSize>& sizes) {
+    if (!UseOffscreenScreens(sizes))
+        qFatal("cannot describe the offscreen screens");
 }
 
 void MoveToScreen(QWidget& window, int index) {

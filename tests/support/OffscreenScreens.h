@@ -1,15 +1,12 @@
 #pragma once
-// Qt's offscreen platform with screens of our choosing, side by side, each
-// at 96 pixels per inch and without window frames, so that a maximized
-// window's client area is exactly its screen. Call before the application
-// object is made.
-#include <QSize>
-
-#include <vector>
+// Offscreen screens for the tests: the platform's own (96 pixels per inch,
+// no window frames), and moving a window between them.
+#include "platform/OffscreenScreens.h"
 
 class QWidget;
 
-void UseOffscreenScreens(const std::vector<QSize>& sizes);
+// As the platform's, at 96 pixels per inch; ends the test run if it fails.
+void UseTestScreens(const std::vector<QSize>& sizes);
 
 // Moves a top-level widget, at normal size, onto screen `index`.
 void MoveToScreen(QWidget& window, int index);
