@@ -55,15 +55,18 @@ client_weston_maximized() {
 # --- what the screen shows ---------------------------------------------------
 
 # The boxes of pixels where the client area differs from ptalvik-render's
-# scene for the client size and $offset, one "x y w h" a line.
+# scene for the client size and $offset, one "x y w h" a line. Each scene is
+# drawn once, however often a check polls the screen.
 scene_differences() {
   local width=${1:-$cw} height=${2:-$ch}
-  "$render" --size "${width}x${height}" --offset "$offset" --ppi "$ppi" -o "$work/scene.png" ||
-    fail "ptalvik-render failed"
+  local scene=$work/scene-${width}x${height}${offset}.png
+  [[ -s $scene ]] || "$render" --size "${width}x${height}" --offset "$offset" --ppi "$ppi" \
+    -o "$scene" || fail "ptalvik-render failed"
   if ((width != cw || height != ch)); then # the part of a larger scene the window shows
-    convert "$work/scene.png" -crop "${cw}x${ch}+0+0" +repage "$work/scene.png"
+    convert "$scene" -crop "${cw}x${ch}+0+0" +repage "$work/scene-part.png"
+    scene=$work/scene-part.png
   fi
-  "$scene_diff" "$work/screen.png" "$cx" "$cy" "$work/scene.png" || fail "no scene to compare"
+  "$scene_diff" "$work/screen.png" "$cx" "$cy" "$scene" || fail "no scene to compare"
 }
 
 # The differences from the scene: Exit at the top-left corner and, where the
