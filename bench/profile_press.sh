@@ -37,7 +37,7 @@ for side in program server; do
   helpers+=($!)
 done
 # Each process's CPU time over the same span.
-cpu() { awk '{ s += $1 } END { print s }' /proc/"$1"/task/*/schedstat; }
+cpu() { awk '{ s += $1 } END { printf "%.0f\n", s }' /proc/"$1"/task/*/schedstat; }
 count_before=$(cpu "$pid") server_before=$(cpu "$xvfb")
 sleep "$seconds"
 count_after=$(cpu "$pid") server_after=$(cpu "$xvfb")

@@ -84,7 +84,7 @@ void TCanvas::Replace(const EllipseRequest& request) {
         return;
     Flush();
     if (!OnDeferred) {
-        Changed(::ReplaceEllipses(image_, request));
+        Changed(::ReplaceEllipses(image_, request, rows_));
         return;
     }
     pending_.Set(request);
@@ -94,14 +94,18 @@ void TCanvas::Replace(const EllipseRequest& request) {
 void TCanvas::MakePixels() {
     if (!Plain() || plainSize_.isEmpty())
         return;
-    image_ = NewSurface(plainSize_, QImage::Format_RGB32);
+    image_ = NewImage(plainSize_);
     image_.fill(ToQColor(ground_));
+}
+
+QImage TCanvas::NewImage(QSize size) const {
+    return NewPixels ? NewPixels(size) : NewSurface(size, QImage::Format_RGB32);
 }
 
 void TCanvas::Flush() {
     MakePixels();
     if (std::optional<EllipseRequest> request = pending_.Take())
-        Changed(::ReplaceEllipses(image_, *request));
+        Changed(::ReplaceEllipses(image_, *request, rows_));
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
@@ -172,7 +176,9 @@ void TCanvas::Assign(TCanvas& source) {
     const QImage& pixels = source.Image();
     if (image_.size() != pixels.size() || image_.format() != pixels.format() ||
         image_.bytesPerLine() != pixels.bytesPerLine())
-        image_ = NewSurface(pixels.size(), pixels.format());
+        image_ = pixels.format() == QImage::Format_RGB32
+                     ? NewImage(pixels.size())
+                     : NewSurface(pixels.size(), pixels.format());
     if (!pixels.isNull())
         std::memcpy(image_.bits(), pixels.constBits(), pixels.sizeInBytes());
     Changed(image_.rect());
@@ -191,7 +197,7 @@ void TCanvas::Resize(QSize size) {
     if (grown == image_.size())
         return;
     Flush();
-    QImage larger = NewSurface(grown, QImage::Format_RGB32);
+    QImage larger = NewImage(grown);
     larger.fill(ToQColor(ground_));
     if (!image_.isNull()) {
         QPainter painter(&larger);

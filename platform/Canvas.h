@@ -69,14 +69,19 @@ class TCanvas {
     // Told when drawing has been deferred: Flush is then due before the
     // canvas is next shown.
     std::function<void()> OnDeferred;
+    // Where new RGB32 pixels come from (NewSurface when unset): the window
+    // gives memory the window system reads straight from.
+    std::function<QImage(QSize)> NewPixels;
 
   private:
     void Replace(const EllipseRequest& request);
     void MakePixels();
+    QImage NewImage(QSize size) const;
     void Changed(const QRegion& region);
 
     QImage image_;
     PendingReplacement pending_;
+    EllipseRowCache rows_;
     TColor ground_;
     QSize plainSize_; // while Plain
     // Changes with the pixels, for a replacement that uses this canvas as

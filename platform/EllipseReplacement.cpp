@@ -1,6 +1,7 @@
 #include "EllipseReplacement.h"
 
 #include "Color.h"
+#include "EllipseRows.h"
 
 #include <QRect>
 
@@ -12,7 +13,7 @@ namespace {
 
 // Where a pixel's colour can differ between two rows of one ellipse: the
 // symmetric difference of two spans, as at most two spans.
-int Difference(const Span& a, const Span& b, Span out[2]) {
+inline int Difference(const Span& a, const Span& b, Span out[2]) {
     if (a == b)
         return 0;
     if (a.Empty() || b.Empty() || a.Right < b.Left || b.Right < a.Left) {
@@ -31,73 +32,67 @@ int Difference(const Span& a, const Span& b, Span out[2]) {
     return n;
 }
 
-// The changed pixels go to the window as rectangles in bands of rows, one
-// rectangle per stretch of changed columns in each band. A band grows while
-// its rectangles stay close to the pixels they stand for, so steep outlines
-// make tall bands and flat or slanted ones short bands, and the count of
-// rectangles stays low without repainting much that did not change.
-class Bands {
-  public:
-    explicit Bands(int tracks) : boxes_(tracks) {}
+// Rows of a band: the changed columns go to the window as one rectangle per
+// track (a stretch of outline that changes) and band of this many rows.
+constexpr int kBandRows = 16;
 
-    void Start(int y) {
-        top_ = y;
-        changed_ = 0;
-        width_ = 0;
-    }
-    // Changed pixels from..to on the current row, on one outline's track.
-    void Add(int track, int from, int to) {
-        Span& box = boxes_[track];
-        const int before = box.Empty() ? 0 : box.Right - box.Left + 1;
-        if (box.Empty()) {
-            box = Span{from, to};
-            used_.push_back(track);
+// The rectangles the window is told of. Bands line up across tracks, so the
+// rectangles sorted by band and column, those that touch merged, are the
+// banded rectangles a region is made of.
+class ChangedBands {
+  public:
+    // Rows top..bottom, which every rectangle stays within.
+    ChangedBands(int tracks, int top, int bottom) : tracks_(tracks), top_(top), bottom_(bottom) {}
+
+    // Columns from..to changed on row y; a track's rows come in order.
+    void Add(int track, int y, int from, int to) {
+        Track& t = tracks_[track];
+        const int band = (y - top_) / kBandRows;
+        if (t.band != band) {
+            Close(t);
+            t = Track{band, from, to};
         } else {
-            box.Left = std::min(box.Left, from);
-            box.Right = std::max(box.Right, to);
+            t.from = std::min(t.from, from);
+            t.to = std::max(t.to, to);
         }
-        width_ += box.Right - box.Left + 1 - before;
-        changed_ += to - from + 1;
     }
-    // After row y: closes the band there once it has become wasteful.
-    void EndRow(int y, std::vector<QRect>& rects) {
-        const long long height = y - top_ + 1;
-        if (width_ * height > 2 * changed_ + kSlack || height >= kMaxHeight)
-            Close(y, rects);
-    }
-    void Close(int bottom, std::vector<QRect>& rects) {
-        if (!used_.empty()) {
-            spans_.clear();
-            for (const int track : used_) {
-                spans_.push_back(boxes_[track]);
-                boxes_[track] = Span{};
-            }
-            used_.clear();
-            std::sort(spans_.begin(), spans_.end(),
-                      [](const Span& a, const Span& b) { return a.Left < b.Left; });
-            Span current = spans_.front();
-            for (const Span& s : spans_) {
-                if (s.Left <= current.Right + 1) {
-                    current.Right = std::max(current.Right, s.Right);
-                } else {
-                    rects.emplace_back(QPoint(current.Left, top_), QPoint(current.Right, bottom));
-                    current = s;
-                }
-            }
-            rects.emplace_back(QPoint(current.Left, top_), QPoint(current.Right, bottom));
+
+    QRegion Region() {
+        for (Track& t : tracks_)
+            Close(t);
+        std::sort(closed_.begin(), closed_.end(), [](const Track& a, const Track& b) {
+            return a.band != b.band ? a.band < b.band : a.from < b.from;
+        });
+        std::vector<QRect> rects;
+        for (std::size_t k = 0; k < closed_.size();) {
+            Track merged = closed_[k];
+            for (++k; k < closed_.size() && closed_[k].band == merged.band &&
+                      closed_[k].from <= merged.to + 1;
+                 ++k)
+                merged.to = std::max(merged.to, closed_[k].to);
+            const int top = top_ + merged.band * kBandRows;
+            rects.emplace_back(QPoint(merged.from, top),
+                               QPoint(merged.to, std::min(top + kBandRows - 1, bottom_)));
         }
-        Start(bottom + 1);
+        QRegion region;
+        if (!rects.empty())
+            region.setRects(rects.data(), static_cast<int>(rects.size()));
+        return region;
     }
 
   private:
-    static constexpr long long kSlack = 1024; // pixels a band may repaint unchanged
-    static constexpr int kMaxHeight = 256;
+    struct Track {
+        int band = -1, from = 0, to = -1;
+    };
+    void Close(Track& t) {
+        if (t.band >= 0)
+            closed_.push_back(t);
+        t.band = -1;
+    }
 
-    std::vector<Span> boxes_; // per track, the changed columns in this band
-    std::vector<int> used_;   // tracks with changes in this band
-    std::vector<Span> spans_;
-    int top_ = 0;
-    long long changed_ = 0, width_ = 0;
+    std::vector<Track> tracks_;
+    std::vector<Track> closed_;
+    const int top_, bottom_;
 };
 
 } // namespace
@@ -121,111 +116,271 @@ QRect ReplacementReach(const EllipseRequest& request) {
     return reach;
 }
 
-QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r) {
-    const int count = static_cast<int>(std::max(r.Drawn.size(), r.Next.size()));
-    // A missing ellipse covers nothing: a box far outside any image.
-    const EllipseBox nothing{-(1 << 29), -(1 << 29), -(1 << 29), -(1 << 29)};
-    std::vector<EllipseRaster> before, after;
-    std::vector<int> first(count), last(count); // rows where either of a pair lies
-    int top = image.height(), bottom = -1;
-    for (int i = 0; i < count; ++i) {
-        before.emplace_back(i < int(r.Drawn.size()) ? r.Drawn[i] : nothing, r.Pen.Width);
-        after.emplace_back(i < int(r.Next.size()) ? r.Next[i] : nothing, r.Pen.Width);
-        first[i] = std::min(before.back().Top(), after.back().Top());
-        last[i] = std::max(before.back().Bottom(), after.back().Bottom());
-        top = std::min(top, first[i]);
-        bottom = std::max(bottom, last[i]);
+namespace {
+
+// The reference: what shows where no ellipse of the new group does.
+class Reference {
+  public:
+    explicit Reference(const UnderView& under)
+        : ground_(ToQColor(under.Ground).rgb()), bits_(under.Pixels.constBits()),
+          stride_(under.Pixels.bytesPerLine()), area_(under.Origin, under.Pixels.size()),
+          plain_(under.Plain.get()) {}
+
+    QRgb At(int x, int y) {
+        if (y != y_)
+            StartRow(y);
+        if (!hasRow_ || x < area_.left() || x > area_.right())
+            return ground_;
+        return x < plainRow_.Left || x > plainRow_.Right ? plainRow_.Colour : line_[x];
     }
-    top = std::max(top, 0);
-    bottom = std::min(bottom, image.height() - 1);
-    if (top > bottom || image.width() == 0)
+
+  private:
+    void StartRow(int y) {
+        y_ = y;
+        hasRow_ = y >= area_.top() && y <= area_.bottom();
+        if (!hasRow_)
+            return;
+        line_ = reinterpret_cast<const QRgb*>(bits_ + (y - area_.top()) * stride_) - area_.left();
+        // Outside its detail a plain row's colour is known: no need to read it.
+        plainRow_ = plain_ ? (*plain_)[y - area_.top()] : PlainRow{0, INT_MIN, INT_MAX};
+    }
+
+    const QRgb ground_;
+    const uchar* const bits_;
+    const qsizetype stride_;
+    const QRect area_;
+    const std::vector<PlainRow>* plain_;
+    int y_ = INT_MIN;
+    bool hasRow_ = false;
+    const QRgb* line_ = nullptr;
+    PlainRow plainRow_{};
+};
+
+// The columns of a row of an ellipse that hold all it changes from `old` to
+// `now`: its two outline stretches, or where the interiors do not overlap
+// the whole. The window is told of these, a pen's width more than changed,
+// as fewer and wider rectangles than the pixels changed.
+int ChangedStretches(const RowSpans& old, const RowSpans& now, Span out[2]) {
+    if (old.Outer.Empty() || now.Outer.Empty()) {
+        out[0] = old.Outer.Empty() ? now.Outer : old.Outer;
+        return 1;
+    }
+    const Span hull{std::min(old.Outer.Left, now.Outer.Left),
+                    std::max(old.Outer.Right, now.Outer.Right)};
+    const int middleLeft = std::max(old.Inner.Left, now.Inner.Left);
+    const int middleRight = std::min(old.Inner.Right, now.Inner.Right);
+    if (old.Inner.Empty() || now.Inner.Empty() || middleLeft > middleRight) {
+        out[0] = hull;
+        return 1;
+    }
+    out[0] = Span{hull.Left, middleLeft - 1};
+    out[1] = Span{middleRight + 1, hull.Right};
+    return 2;
+}
+
+// Whether both rows have an interior, and each edge of the outline stayed
+// clear of the others as it moved: then the pixels between an edge's old
+// and new place all take one colour.
+bool EdgesOnly(const RowSpans& old, const RowSpans& now) {
+    return !old.Inner.Empty() && !now.Inner.Empty() &&
+           std::max(old.Outer.Left, now.Outer.Left) < std::min(old.Inner.Left, now.Inner.Left) &&
+           std::max(old.Inner.Left, now.Inner.Left) <= std::min(old.Inner.Right, now.Inner.Right) &&
+           std::max(old.Inner.Right, now.Inner.Right) < std::min(old.Outer.Right, now.Outer.Right);
+}
+
+// The columns either of a pair of rows covers; empty if neither covers any.
+Span Hull(const RowSpans& old, const RowSpans& now) {
+    if (old.Outer.Empty())
+        return now.Outer;
+    if (now.Outer.Empty())
+        return old.Outer;
+    return Span{std::min(old.Outer.Left, now.Outer.Left),
+                std::max(old.Outer.Right, now.Outer.Right)};
+}
+
+// An ellipse of the old group and the one in its place in the new.
+struct Pair {
+    PlacedRows old, now;
+    QRect reach;                         // around both boxes, pen included
+    int first = INT_MAX, last = INT_MIN; // rows either covers
+    bool Covers() const { return first <= last; }
+    void Place(PlacedRows& side, PlacedRows rows) {
+        side = std::move(rows);
+        if (side.Top() <= side.Bottom()) {
+            first = std::min(first, side.Top());
+            last = std::max(last, side.Bottom());
+        }
+    }
+};
+
+// Whether another pair comes into the columns of `a` on some row, so that
+// which of them shows there depends on the order they are drawn in.
+bool Meet(const Pair& a, const Pair& b) {
+    const QRect both = a.reach & b.reach;
+    if (both.isEmpty())
+        return false;
+    const int from = std::max({a.first, b.first, both.top()});
+    const int to = std::min({a.last, b.last, both.bottom()});
+    for (int y = from; y <= to; ++y) {
+        const Span p = Hull(a.old.At(y), a.now.At(y)), q = Hull(b.old.At(y), b.now.At(y));
+        if (!p.Empty() && !q.Empty() && p.Left <= q.Right && q.Left <= p.Right)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache& cache) {
+    const int count = static_cast<int>(std::max(r.Drawn.size(), r.Next.size()));
+    if (count == 0 || image.width() == 0 || image.height() == 0)
         return {};
+    std::vector<Pair> pairs(count);
+    const int margin = PenMargin(r.Pen.Width);
+    int top = INT_MAX, bottom = INT_MIN;
+    for (int i = 0; i < count; ++i) {
+        for (const bool next : {false, true}) {
+            const std::vector<EllipseBox>& group = next ? r.Next : r.Drawn;
+            if (i >= int(group.size()))
+                continue;
+            const EllipseBox& box = group[i];
+            Pair& pair = pairs[i];
+            pair.Place(next ? pair.now : pair.old, cache.Place(box, r.Pen.Width, image.height()));
+            pair.reach |= QRect(QPoint(std::min(box.X1, box.X2), std::min(box.Y1, box.Y2)),
+                                QPoint(std::max(box.X1, box.X2), std::max(box.Y1, box.Y2)))
+                              .adjusted(-margin, -margin, margin, margin);
+        }
+        top = std::min(top, pairs[i].first);
+        bottom = std::max(bottom, pairs[i].last);
+    }
+    if (top > bottom)
+        return {};
+    // Figures are drawn apart, so most pairs alone decide the pixels they
+    // change; the others are worked out together, row by row.
+    std::vector<char> alone(count, 1);
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (pairs[i].Covers() && pairs[j].Covers() && Meet(pairs[i], pairs[j]))
+                alone[i] = alone[j] = 0;
 
     const QRgb pen = ToQColor(r.Pen.Color).rgb();
     const QRgb brush = ToQColor(r.Brush.Color).rgb();
-    const QRgb ground = ToQColor(r.Under.Ground).rgb();
-    const QImage& under = r.Under.Pixels;
-    const QRect underArea(r.Under.Origin, under.size());
+    Reference under(r.Under);
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
     const int lastX = image.width() - 1;
+    // Per pair four tracks: both ends of its outline's outer and inner
+    // edges, or for a lone pair its two outline stretches.
+    ChangedBands bands(4 * count, top, bottom);
 
-    // Per ellipse, four tracks of changes: both ends of its outline's outer
-    // and inner edges.
-    Bands bands(4 * count);
-    bands.Start(top);
-    std::vector<RowSpans> rowAfter(count);
-    std::vector<int> covering; // ellipses of `next` on this row, last drawn first
-    struct Change {
-        Span span;
-        int track;
-    };
-    std::vector<Change> changed;
-    std::vector<QRect> rects;
-    for (int y = top; y <= bottom; ++y) {
-        changed.clear();
-        covering.clear();
-        for (int i = count - 1; i >= 0; --i) {
-            if (y < first[i] || y > last[i])
+    for (int i = 0; i < count; ++i) {
+        const Pair& pair = pairs[i];
+        if (!alone[i] || !pair.Covers())
+            continue;
+        for (int y = pair.first; y <= pair.last; ++y) {
+            const RowSpans old = pair.old.At(y), now = pair.now.At(y);
+            if (old == now)
                 continue;
-            const RowSpans old = before[i].Row(y);
-            rowAfter[i] = after[i].Row(y);
-            if (!rowAfter[i].Outer.Empty())
-                covering.push_back(i);
-            if (old == rowAfter[i])
-                continue;
-            Span spans[2];
-            for (int edge = 0; edge < 2; ++edge) {
-                const int n = edge == 0 ? Difference(old.Outer, rowAfter[i].Outer, spans)
-                                        : Difference(old.Inner, rowAfter[i].Inner, spans);
-                for (int k = 0; k < n; ++k)
-                    changed.push_back(Change{spans[k], 4 * i + 2 * edge + k});
-            }
-        }
-        if (!changed.empty()) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-            const bool underHasRow = y >= underArea.top() && y <= underArea.bottom();
-            const auto* underLine =
-                underHasRow
-                    ? reinterpret_cast<const QRgb*>(under.constScanLine(y - underArea.top())) -
-                          underArea.left()
-                    : nullptr;
-            // Outside its detail a plain row's colour is known: no need to
-            // read it.
-            const PlainRow plain = underHasRow && r.Under.Plain
-                                       ? (*r.Under.Plain)[y - underArea.top()]
-                                       : PlainRow{0, INT_MIN, INT_MAX};
-            for (const Change& change : changed) {
-                const int from = std::max(0, change.span.Left);
-                const int to = std::min(lastX, change.span.Right);
-                if (from > to)
-                    continue;
-                for (int x = from; x <= to; ++x) {
-                    // The last ellipse drawn over a pixel decides its colour;
-                    // the reference shows only where none does.
-                    int top = -1;
-                    for (const int i : covering) {
-                        if (rowAfter[i].Outer.Contains(x)) {
-                            top = i;
-                            break;
-                        }
-                    }
-                    if (top >= 0)
-                        line[x] = rowAfter[top].Inner.Contains(x) ? brush : pen;
-                    else
-                        line[x] = !underHasRow || x < underArea.left() || x > underArea.right()
-                                      ? ground
-                                  : x < plain.Left || x > plain.Right ? plain.Colour
-                                                                      : underLine[x];
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            const auto fill = [&](int from, int to, QRgb colour) {
+                from = std::max(from, 0);
+                to = std::min(to, lastX);
+                for (int x = from; x <= to; ++x)
+                    line[x] = colour;
+            };
+            const auto reference = [&](int from, int to) {
+                from = std::max(from, 0);
+                to = std::min(to, lastX);
+                for (int x = from; x <= to; ++x)
+                    line[x] = under.At(x, y);
+            };
+            if (EdgesOnly(old, now)) {
+                // Each edge that moved leaves a run of one colour behind it.
+                const Span &oo = old.Outer, &oi = old.Inner, &no = now.Outer, &ni = now.Inner;
+                if (no.Left < oo.Left)
+                    fill(no.Left, oo.Left - 1, pen);
+                else if (no.Left > oo.Left)
+                    reference(oo.Left, no.Left - 1);
+                if (ni.Left < oi.Left)
+                    fill(ni.Left, oi.Left - 1, brush);
+                else if (ni.Left > oi.Left)
+                    fill(oi.Left, ni.Left - 1, pen);
+                if (ni.Right > oi.Right)
+                    fill(oi.Right + 1, ni.Right, brush);
+                else if (ni.Right < oi.Right)
+                    fill(ni.Right + 1, oi.Right, pen);
+                if (no.Right > oo.Right)
+                    fill(oo.Right + 1, no.Right, pen);
+                else if (no.Right < oo.Right)
+                    reference(no.Right + 1, oo.Right);
+            } else {
+                Span spans[4];
+                int n = Difference(old.Outer, now.Outer, spans);
+                n += Difference(old.Inner, now.Inner, spans + n);
+                for (int k = 0; k < n; ++k) {
+                    const int to = std::min(lastX, spans[k].Right);
+                    for (int x = std::max(0, spans[k].Left); x <= to; ++x)
+                        line[x] = now.Inner.Contains(x)   ? brush
+                                  : now.Outer.Contains(x) ? pen
+                                                          : under.At(x, y);
                 }
-                bands.Add(change.track, from, to);
+            }
+            Span stretches[2];
+            const int m = ChangedStretches(old, now, stretches);
+            for (int k = 0; k < m; ++k) {
+                const int from = std::max(0, stretches[k].Left);
+                const int to = std::min(lastX, stretches[k].Right);
+                if (from <= to)
+                    bands.Add(4 * i + k, y, from, to);
             }
         }
-        bands.EndRow(y, rects);
     }
-    bands.Close(bottom, rects);
-    QRegion region;
-    if (!rects.empty())
-        region.setRects(rects.data(), static_cast<int>(rects.size()));
-    return region;
+
+    std::vector<int> together; // the pairs that are not alone, last drawn first
+    for (int i = count - 1; i >= 0; --i)
+        if (!alone[i] && pairs[i].Covers())
+            together.push_back(i);
+    if (!together.empty()) {
+        int first = INT_MAX, last = INT_MIN;
+        for (const int i : together) {
+            first = std::min(first, pairs[i].first);
+            last = std::max(last, pairs[i].last);
+        }
+        std::vector<RowSpans> covering; // of the new group on the row, last drawn first
+        for (int y = first; y <= last; ++y) {
+            covering.clear();
+            for (const int i : together)
+                if (const RowSpans now = pairs[i].now.At(y); !now.Outer.Empty())
+                    covering.push_back(now);
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            for (const int i : together) {
+                const RowSpans old = pairs[i].old.At(y), now = pairs[i].now.At(y);
+                if (old == now)
+                    continue;
+                Span spans[4];
+                int n = Difference(old.Outer, now.Outer, spans);
+                n += Difference(old.Inner, now.Inner, spans + n);
+                for (int k = 0; k < n; ++k) {
+                    const int from = std::max(0, spans[k].Left);
+                    const int to = std::min(lastX, spans[k].Right);
+                    if (from > to)
+                        continue;
+                    for (int x = from; x <= to; ++x) {
+                        // The last ellipse drawn over a pixel decides its
+                        // colour; the reference shows only where none does.
+                        const auto top =
+                            std::find_if(covering.begin(), covering.end(),
+                                         [x](const RowSpans& c) { return c.Outer.Contains(x); });
+                        line[x] = top == covering.end()    ? under.At(x, y)
+                                  : top->Inner.Contains(x) ? brush
+                                                           : pen;
+                    }
+                    bands.Add(4 * i + k, y, from, to);
+                }
+            }
+        }
+    }
+    return bands.Region();
 }
 
 bool PendingReplacement::Absorb(const EllipseRequest& request) {

@@ -2,6 +2,7 @@
 // Replacing ellipses drawn in order over a reference by another such group,
 // writing only the pixels that change, so that the cost follows the outlines
 // that move, not the area they enclose.
+#include "EllipseRows.h"
 #include "EllipseSpans.h"
 #include "PenBrushFont.h"
 
@@ -48,7 +49,8 @@ QRect ReplacementReach(const EllipseRequest& request);
 // Writes the request into `image`, which holds Under with Drawn on top, and
 // returns the pixels changed as rectangles in bands of rows that follow the
 // outlines, for the window to repaint just those.
-QRegion ReplaceEllipses(QImage& image, const EllipseRequest& request);
+// `rows` keeps the spans of shapes met before, for the next replacement.
+QRegion ReplaceEllipses(QImage& image, const EllipseRequest& request, EllipseRowCache& rows);
 
 // A replacement asked for but not written yet. A request that takes up where
 // it leaves off is folded into it, so that a run of them is written as one.

@@ -5,6 +5,7 @@
 #include "FontFace.h"
 #include "FormReader.h"
 #include "MulDiv.h"
+#include "XShmPresenter.h"
 
 #include <QFile>
 #include <QScreen>
@@ -13,7 +14,7 @@ TForm::TForm() : canvas_(clBtnFace) {
     setFocusPolicy(Qt::NoFocus);
     // The canvas covers the whole client area: nothing to paint under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.OnChange = [this](const QRegion& region) { update(region); };
+    canvas_.OnChange = [this](const QRegion& region) { Present(region); };
     canvas_.OnDeferred = [this] { DeferFlush(); };
 
     RegisterBoundsProperties(*this);
@@ -43,6 +44,8 @@ TForm::TForm() : canvas_(clBtnFace) {
         OnKeyPress = FindHandler<TKeyPressEvent>(v.AsIdentifier());
     });
 }
+
+TForm::~TForm() = default;
 
 void TForm::ReadDefinition() {
     const QString name = QString::fromLatin1(metaObject()->className()).toUpper();

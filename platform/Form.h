@@ -16,15 +16,19 @@
 #include <QHash>
 #include <QWidget>
 
+#include <memory>
 #include <variant>
 #include <vector>
 
 enum TWindowState { wsNormal, wsMaximized };
 
+class XShmPresenter;
+
 class TForm : public QWidget, public TPersistent {
     Q_OBJECT
   public:
     TForm();
+    ~TForm() override;
 
   private:
     TCanvas canvas_;
@@ -110,6 +114,12 @@ class TForm : public QWidget, public TPersistent {
     std::vector<TControl*> TabStops(bool onlyAvailable) const;
     // FormPaint.cpp
     void DeferFlush();
+    // Shows a change of the canvas: straight to the window where it can.
+    void Present(const QRegion& changed);
+    // Lets the toolkit's copy of the window learn what went straight to it,
+    // before the toolkit shows that copy again.
+    void RefreshStore();
+    void UsePresenter();
 
     std::vector<TControl*> controls_;
     QHash<QString, std::function<bool(TControl*)>> fields_;
@@ -120,6 +130,8 @@ class TForm : public QWidget, public TPersistent {
     QElapsedTimer lastPress_; // the last mouse press into the window
     bool activated_ = false;
     bool flushPosted_ = false;
+    std::unique_ptr<XShmPresenter> presenter_; // after canvas_: its pixels outlive it
+    QRect staleInStore_;                       // shown straight, not yet in the toolkit's copy
 };
 
 template <class Event> Event TForm::FindHandler(const QString& name) const {

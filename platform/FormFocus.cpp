@@ -25,6 +25,9 @@ void TForm::TakeKeyboard() {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
+    // The toolkit shows its own copy of the window when uncovered.
+    if (event->type() == QEvent::Expose)
+        RefreshStore();
     // A click into a window that is not active activates it before the click
     // acts, as on any desktop. Without a window manager the system learns of
     // it only from us, and its answer (or the news that the window had lost

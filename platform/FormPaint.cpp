@@ -1,12 +1,16 @@
 // The paint path: the canvas's changes reach the window as Qt's scribble
-// example paints, each dirty rectangle copied from the canvas, and drawing
-// deferred by the handlers is written once per pass of the event loop.
+// example paints, each dirty rectangle copied from the canvas, or on X
+// straight from the canvas's own pixels; drawing deferred by the handlers is
+// written once per pass of the event loop.
 #include "Form.h"
+
+#include "XShmPresenter.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cstring>
 
@@ -70,6 +74,48 @@ void TForm::Update() {
     // it now. Painting the whole window instead would cost a full-screen
     // copy when little or nothing awaits.
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
+void TForm::UsePresenter() {
+    QWindow* window = windowHandle();
+    if (!window || (presenter_ && presenter_->Window() == window->winId()))
+        return;
+    presenter_ = XShmPresenter::For(*window);
+    if (presenter_)
+        canvas_.NewPixels = [presenter = presenter_.get()](QSize size) {
+            return presenter->NewImage(size);
+        };
+    else
+        canvas_.NewPixels = nullptr;
+}
+
+void TForm::Present(const QRegion& changed) {
+    QWindow* window = windowHandle();
+    // A window not on screen learns of it when shown, from the toolkit.
+    if (!presenter_ || !window || !window->isExposed() || presenter_->Window() != window->winId() ||
+        canvas_.Plain() || !presenter_->Serves(canvas_.Image())) {
+        update(changed);
+        return;
+    }
+    // The controls are drawn over the canvas by the toolkit alone.
+    QRegion controls;
+    for (QObject* child : children())
+        if (auto* control = qobject_cast<QWidget*>(child); control && control->isVisible())
+            controls += control->geometry();
+    QRegion direct = changed;
+    if (controls.boundingRect().intersects(changed.boundingRect())) {
+        update(changed & controls);
+        direct -= controls;
+    }
+    presenter_->Put(canvas_.Image(), direct);
+    staleInStore_ |= direct.boundingRect();
+}
+
+void TForm::RefreshStore() {
+    if (!staleInStore_.isEmpty()) {
+        update(staleInStore_);
+        staleInStore_ = QRect();
+    }
 }
 
 void TForm::paintEvent(QPaintEvent* event) {

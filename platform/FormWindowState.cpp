@@ -12,6 +12,7 @@
 
 void TForm::Show() {
     show();
+    UsePresenter();
     TakeKeyboard();
 }
 

@@ -11,7 +11,7 @@ set -euo pipefail
 run=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libxcb1-dev libfontconfig-dev
+  libxcb1-dev libxcb-shm0-dev libfontconfig-dev
   fonts-ipafont-gothic
   qt6-wayland
 )
