@@ -24,10 +24,12 @@ class PlacedRows {
         if (y < top_ || y > bottom_)
             return {};
         RowSpans row = first_[y - top_];
-        row.Outer.Left += dx_;
-        row.Outer.Right += dx_;
-        row.Inner.Left += dx_;
-        row.Inner.Right += dx_;
+        // Empty spans stay as they are kept, so that equal rows compare equal.
+        const int outer = row.Outer.Empty() ? 0 : dx_, inner = row.Inner.Empty() ? 0 : dx_;
+        row.Outer.Left += outer;
+        row.Outer.Right += outer;
+        row.Inner.Left += inner;
+        row.Inner.Right += inner;
         return row;
     }
 

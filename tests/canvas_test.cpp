@@ -213,10 +213,18 @@ class CanvasTest : public QObject {
     }
 
     // Replacing a group of ellipses gives exactly what drawing the new group
-    // over the reference gives, for overlapping, reversed, collapsed and
-    // partly outside boxes, and reports every pixel it changed.
+    // over the reference gives, and reports every pixel it changed: for boxes
+    // anywhere (overlapping, reversed, collapsed, partly outside), and for
+    // circles set apart as figures are, each moved or resized a little or a
+    // lot, so that some stay clear of the others and some run into them.
+    void replacingEllipsesEqualsDrawingAnew_data() {
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("anywhere") << false;
+        QTest::newRow("circles apart") << true;
+    }
     void replacingEllipsesEqualsDrawingAnew() {
-        QRandomGenerator random(20261215);
+        QFETCH(bool, apart);
+        QRandomGenerator random(apart ? 2026121502 : 20261215);
         for (int round = 0; round < 200; ++round) {
             TCanvas reference = WhiteCanvas(160, 120);
             reference.Pen.Width = 1;
@@ -231,7 +239,29 @@ class CanvasTest : public QObject {
                     group[0].Y2 = group[0].Y1 + (group[0].X2 - group[0].X1);
                 return group;
             };
-            const std::vector<EllipseBox> drawn = randomGroup(), next = randomGroup();
+            // Centres on a grid 50 pixels apart, one of them off the left edge.
+            auto circlesApart = [&](int step) {
+                std::vector<EllipseBox> group;
+                for (int k = 0; k < 4; ++k) {
+                    const int x = -5 + 55 * k + random.bounded(-step, step + 1);
+                    const int y = 35 + 50 * (k % 2) + random.bounded(-step, step + 1);
+                    const int r = 8 + random.bounded(0, 8 + step);
+                    group.push_back(EllipseBox{x - r, y - r, x + r, y + r});
+                }
+                return group;
+            };
+            const int step = random.bounded(2) ? 1 : 12;
+            const std::vector<EllipseBox> drawn = apart ? circlesApart(0) : randomGroup();
+            std::vector<EllipseBox> next = apart ? drawn : randomGroup();
+            if (apart) {
+                for (EllipseBox& box : next) {
+                    const int dx = random.bounded(-step, step + 1);
+                    const int dy = random.bounded(-step, step + 1);
+                    const int grow = random.bounded(-step, step + 1);
+                    box = EllipseBox{box.X1 + dx - grow, box.Y1 + dy - grow, box.X2 + dx + grow,
+                                     box.Y2 + dy + grow};
+                }
+            }
             auto drawOver = [&](const std::vector<EllipseBox>& group) {
                 TCanvas canvas;
                 canvas.Assign(reference);
@@ -245,12 +275,39 @@ class CanvasTest : public QObject {
             QRegion reported;
             canvas.OnChange = [&](const QRegion& region) { reported += region; };
             canvas.ReplaceEllipses(drawn, next, reference);
-            QCOMPARE(canvas.Image(), drawOver(next).Image());
+            QVERIFY2(canvas.Image() == drawOver(next).Image(),
+                     qPrintable(QStringLiteral("round %1").arg(round)));
             for (int y = 0; y < 120; ++y)
                 for (int x = 0; x < 160; ++x)
                     if (canvas.Pixel(x, y) != before.pixel(x, y))
                         QVERIFY2(reported.contains(QPoint(x, y)),
                                  qPrintable(QStringLiteral("round %1").arg(round)));
+        }
+    }
+
+    // Rows read through the cache of shapes are the rows solved for the box
+    // itself: near the origin and far from it, on both sides, cut off by the
+    // image's top and bottom, beyond what is kept and after shapes were put
+    // out of it.
+    void cachedRowsMatchSolvedRows() {
+        QRandomGenerator random(11);
+        EllipseRowCache cache;
+        const int height = 200;
+        for (int round = 0; round < 400; ++round) {
+            const int far = round % 4 == 3 ? (1 << 29) : round % 4 == 2 ? 100000 : 0;
+            const int x = random.bounded(-300, 300) + (round % 2 ? far : -far);
+            const int y = random.bounded(-100, 300);
+            const int w = random.bounded(0, 60), h = random.bounded(0, 60);
+            const int pen = random.bounded(0, 9);
+            const EllipseBox box = random.bounded(2) ? EllipseBox{x, y, x + w, y + h}
+                                                     : EllipseBox{x + w, y + h, x, y};
+            const PlacedRows placed = cache.Place(box, pen, height);
+            EllipseRaster solved(box, pen);
+            for (int row = -2; row < height + 2; ++row) {
+                const RowSpans expected = row < 0 || row >= height ? RowSpans{} : solved.Row(row);
+                QVERIFY2(placed.At(row) == expected,
+                         qPrintable(QStringLiteral("round %1 row %2").arg(round).arg(row)));
+            }
         }
     }
 
