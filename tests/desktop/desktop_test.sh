@@ -4,7 +4,8 @@
 # scene for the client size the desktop actually gave. The buttons are
 # windows of the toolkit's own, so they are the only differences allowed.
 # Usage: desktop_test.sh ROW PTALVIK PTALVIK-RENDER SCENE_DIFF
-#   bare            an X server with no window manager
+#   bare            an X server with no window manager; the screen exposed
+#                   anew in a trial
 #   openbox         the same under openbox
 #   weston          a Wayland session (weston nested in X), Qt choosing its platform
 #   dpi192          no window manager, a 192 dpi screen (Xft.dpi)
@@ -226,6 +227,17 @@ case $row in
     start_xvfb 1024x768
     start_program
     start_trial
+    press m m
+    offset=2
+    expect "2 M" shows_trial
+    # Uncovered, the window shows what the presses drew, not the toolkit's
+    # copy from before them.
+    xrefresh
+    sleep 0.3
+    expect "uncovered" shows_trial
+    press n n
+    offset=0
+    expect "2 N" shows_trial
     play_trial
     ;;
   openbox)
