@@ -36,6 +36,9 @@ inline int Difference(const Span& a, const Span& b, Span out[2]) {
 // track (a stretch of outline that changes) and band of this many rows.
 constexpr int kBandRows = 16;
 
+// How far ahead of the row being written the next rows' memory is asked for.
+constexpr int kRowsAhead = 8;
+
 // The rectangles the window is told of. Bands line up across tracks, so the
 // rectangles sorted by band and column, those that touch merged, are the
 // banded rectangles a region is made of.
@@ -47,7 +50,7 @@ class ChangedBands {
     // Columns from..to changed on row y; a track's rows come in order.
     void Add(int track, int y, int from, int to) {
         Track& t = tracks_[track];
-        const int band = (y - top_) / kBandRows;
+        const int band = static_cast<unsigned>(y - top_) / kBandRows;
         if (t.band != band) {
             Close(t);
             t = Track{band, from, to};
@@ -127,7 +130,7 @@ class Reference {
           plain_(under.Plain.get()) {}
 
     QRgb At(int x, int y) {
-        if (y != y_)
+        if (y != y_) [[unlikely]]
             StartRow(y);
         if (!hasRow_ || x < area_.left() || x > area_.right())
             return ground_;
@@ -178,16 +181,6 @@ int ChangedStretches(const RowSpans& old, const RowSpans& now, Span out[2]) {
     return 2;
 }
 
-// Whether both rows have an interior, and each edge of the outline stayed
-// clear of the others as it moved: then the pixels between an edge's old
-// and new place all take one colour.
-bool EdgesOnly(const RowSpans& old, const RowSpans& now) {
-    return !old.Inner.Empty() && !now.Inner.Empty() &&
-           std::max(old.Outer.Left, now.Outer.Left) < std::min(old.Inner.Left, now.Inner.Left) &&
-           std::max(old.Inner.Left, now.Inner.Left) <= std::min(old.Inner.Right, now.Inner.Right) &&
-           std::max(old.Inner.Right, now.Inner.Right) < std::min(old.Outer.Right, now.Outer.Right);
-}
-
 // The columns either of a pair of rows covers; empty if neither covers any.
 Span Hull(const RowSpans& old, const RowSpans& now) {
     if (old.Outer.Empty())
@@ -201,9 +194,26 @@ Span Hull(const RowSpans& old, const RowSpans& now) {
 // An ellipse of the old group and the one in its place in the new.
 struct Pair {
     PlacedRows old, now;
-    QRect reach;                         // around both boxes, pen included
+    QRect reach; // around both boxes, pen included
+    // A circle holding every pixel either covers, in half pixels: around the
+    // old centre, or the new one where there is no old.
+    std::int64_t centreX = 0, centreY = 0, radius = -1;
     int first = INT_MAX, last = INT_MIN; // rows either covers
     bool Covers() const { return first <= last; }
+    void Hold(const EllipseBox& box, int pen) {
+        const std::int64_t x = std::int64_t(box.X1) + box.X2, y = std::int64_t(box.Y1) + box.Y2;
+        const std::int64_t r = std::max(std::llabs(std::int64_t(box.X2) - box.X1),
+                                        std::llabs(std::int64_t(box.Y2) - box.Y1)) +
+                               std::max(1, pen);
+        if (radius < 0) {
+            centreX = x, centreY = y, radius = r;
+        } else {
+            // Moving the centre by dx and dy moves no point further than
+            // |dx| + |dy|.
+            radius = std::max<std::int64_t>(radius,
+                                            std::llabs(x - centreX) + std::llabs(y - centreY) + r);
+        }
+    }
     void Place(PlacedRows& side, PlacedRows rows) {
         side = std::move(rows);
         if (side.Top() <= side.Bottom()) {
@@ -216,6 +226,13 @@ struct Pair {
 // Whether another pair comes into the columns of `a` on some row, so that
 // which of them shows there depends on the order they are drawn in.
 bool Meet(const Pair& a, const Pair& b) {
+    // Circles apart hold rows apart: the common case, figures being drawn
+    // apart, answered without reading a row.
+    using Wide = __int128;
+    const Wide dx = a.centreX - b.centreX, dy = a.centreY - b.centreY;
+    const Wide reach = Wide(a.radius) + b.radius + 2;
+    if (dx * dx + dy * dy > reach * reach)
+        return false;
     const QRect both = a.reach & b.reach;
     if (both.isEmpty())
         return false;
@@ -246,6 +263,7 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
             const EllipseBox& box = group[i];
             Pair& pair = pairs[i];
             pair.Place(next ? pair.now : pair.old, cache.Place(box, r.Pen.Width, image.height()));
+            pair.Hold(box, r.Pen.Width);
             pair.reach |= QRect(QPoint(std::min(box.X1, box.X2), std::min(box.Y1, box.Y2)),
                                 QPoint(std::max(box.X1, box.X2), std::max(box.Y1, box.Y2)))
                               .adjusted(-margin, -margin, margin, margin);
@@ -273,65 +291,131 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
     // edges, or for a lone pair its two outline stretches.
     ChangedBands bands(4 * count, top, bottom);
 
+    // Runs of one colour, mostly a pixel or two long.
+    const auto fill = [lastX](QRgb* line, int from, int to, QRgb colour) {
+        from = std::max(from, 0);
+        to = std::min(to, lastX);
+        if (from == to)
+            line[from] = colour;
+        else if (from < to)
+            std::fill(line + from, line + to + 1, colour);
+    };
+    const auto fillUnder = [&](QRgb* line, int y, int from, int to) {
+        to = std::min(to, lastX);
+        for (int x = std::max(from, 0); x <= to; ++x)
+            line[x] = under.At(x, y);
+    };
+    // Columns from..to of row y as a lone pair's new row colours them.
+    const auto paint = [&](QRgb* line, int y, int from, int to, const RowSpans& now) {
+        if (now.Outer.Empty()) {
+            fillUnder(line, y, from, to);
+            return;
+        }
+        fillUnder(line, y, from, std::min(to, now.Outer.Left - 1));
+        if (now.Inner.Empty()) {
+            fill(line, std::max(from, now.Outer.Left), std::min(to, now.Outer.Right), pen);
+        } else {
+            fill(line, std::max(from, now.Outer.Left), std::min(to, now.Inner.Left - 1), pen);
+            fill(line, std::max(from, now.Inner.Left), std::min(to, now.Inner.Right), brush);
+            fill(line, std::max(from, now.Inner.Right + 1), std::min(to, now.Outer.Right), pen);
+        }
+        fillUnder(line, y, std::max(from, now.Outer.Right + 1), to);
+    };
+    // A row of a lone pair in general: what changed, coloured by the new row
+    // or the reference.
+    const auto anyRow = [&](int track, int y, const RowSpans& old, const RowSpans& now) {
+        if (old == now)
+            return;
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        Span spans[4];
+        int n = Difference(old.Outer, now.Outer, spans);
+        n += Difference(old.Inner, now.Inner, spans + n);
+        for (int k = 0; k < n; ++k)
+            paint(line, y, spans[k].Left, spans[k].Right, now);
+        Span stretches[2];
+        const int m = ChangedStretches(old, now, stretches);
+        for (int k = 0; k < m; ++k) {
+            const int from = std::max(0, stretches[k].Left);
+            const int to = std::min(lastX, stretches[k].Right);
+            if (from <= to)
+                bands.Add(track + k, y, from, to);
+        }
+    };
     for (int i = 0; i < count; ++i) {
         const Pair& pair = pairs[i];
         if (!alone[i] || !pair.Covers())
             continue;
+        const int track = 4 * i;
+        // Rows both groups cover, the most of them, read straight from the
+        // kept shapes; the rest one by one.
+        const int both = std::max(pair.old.Top(), pair.now.Top());
+        const int bothLast = std::min(pair.old.Bottom(), pair.now.Bottom());
         for (int y = pair.first; y <= pair.last; ++y) {
-            const RowSpans old = pair.old.At(y), now = pair.now.At(y);
-            if (old == now)
-                continue;
-            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            const auto fill = [&](int from, int to, QRgb colour) {
-                from = std::max(from, 0);
-                to = std::min(to, lastX);
-                for (int x = from; x <= to; ++x)
-                    line[x] = colour;
-            };
-            const auto reference = [&](int from, int to) {
-                from = std::max(from, 0);
-                to = std::min(to, lastX);
-                for (int x = from; x <= to; ++x)
-                    line[x] = under.At(x, y);
-            };
-            if (EdgesOnly(old, now)) {
-                // Each edge that moved leaves a run of one colour behind it.
-                const Span &oo = old.Outer, &oi = old.Inner, &no = now.Outer, &ni = now.Inner;
-                if (no.Left < oo.Left)
-                    fill(no.Left, oo.Left - 1, pen);
-                else if (no.Left > oo.Left)
-                    reference(oo.Left, no.Left - 1);
-                if (ni.Left < oi.Left)
-                    fill(ni.Left, oi.Left - 1, brush);
-                else if (ni.Left > oi.Left)
-                    fill(oi.Left, ni.Left - 1, pen);
-                if (ni.Right > oi.Right)
-                    fill(oi.Right + 1, ni.Right, brush);
-                else if (ni.Right < oi.Right)
-                    fill(ni.Right + 1, oi.Right, pen);
-                if (no.Right > oo.Right)
-                    fill(oo.Right + 1, no.Right, pen);
-                else if (no.Right < oo.Right)
-                    reference(no.Right + 1, oo.Right);
-            } else {
-                Span spans[4];
-                int n = Difference(old.Outer, now.Outer, spans);
-                n += Difference(old.Inner, now.Inner, spans + n);
-                for (int k = 0; k < n; ++k) {
-                    const int to = std::min(lastX, spans[k].Right);
-                    for (int x = std::max(0, spans[k].Left); x <= to; ++x)
-                        line[x] = now.Inner.Contains(x)   ? brush
-                                  : now.Outer.Contains(x) ? pen
-                                                          : under.At(x, y);
-                }
+            if (y == both && both <= bothLast)
+                y = bothLast + 1;
+            if (y <= pair.last)
+                anyRow(track, y, pair.old.At(y), pair.now.At(y));
+        }
+        if (both > bothLast)
+            continue;
+        const RowSpans* o = pair.old.Kept(both);
+        const RowSpans* n = pair.now.Kept(both);
+        const int odx = pair.old.Dx(), ndx = pair.now.Dx();
+        for (int y = both; y <= bothLast; ++y, ++o, ++n) {
+            // Each row lies on a page of its own, which in small pages (the
+            // memory the window system shares) costs a walk of the page
+            // tables: start the walk for a row ahead at the outline's ends,
+            // which move little from row to row.
+            if (y + kRowsAhead <= bothLast) {
+                const uchar* ahead = bits + (y + kRowsAhead) * stride;
+                __builtin_prefetch(ahead + 4 * std::clamp(n->Outer.Left + ndx, 0, lastX), 1);
+                __builtin_prefetch(ahead + 4 * std::clamp(n->Outer.Right + ndx, 0, lastX), 1);
             }
-            Span stretches[2];
-            const int m = ChangedStretches(old, now, stretches);
-            for (int k = 0; k < m; ++k) {
-                const int from = std::max(0, stretches[k].Left);
-                const int to = std::min(lastX, stretches[k].Right);
+            const int oOL = o->Outer.Left + odx, oOR = o->Outer.Right + odx;
+            const int oIL = o->Inner.Left + odx, oIR = o->Inner.Right + odx;
+            const int nOL = n->Outer.Left + ndx, nOR = n->Outer.Right + ndx;
+            const int nIL = n->Inner.Left + ndx, nIR = n->Inner.Right + ndx;
+            if (oOL == nOL && oOR == nOR && oIL == nIL && oIR == nIR)
+                continue;
+            // Both rows have an interior, and each edge of the outline
+            // stayed clear of the others as it moved: the pixels between an
+            // edge's old and new place all take one colour.
+            if (o->Inner.Empty() || n->Inner.Empty() || std::max(oOL, nOL) >= std::min(oIL, nIL) ||
+                std::max(oIL, nIL) > std::min(oIR, nIR) ||
+                std::max(oIR, nIR) >= std::min(oOR, nOR)) {
+                anyRow(track, y, pair.old.At(y), pair.now.At(y));
+                continue;
+            }
+            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            if (nOL < oOL)
+                fill(line, nOL, oOL - 1, pen);
+            else if (nOL > oOL)
+                fillUnder(line, y, oOL, nOL - 1);
+            if (nIL < oIL)
+                fill(line, nIL, oIL - 1, brush);
+            else if (nIL > oIL)
+                fill(line, oIL, nIL - 1, pen);
+            if (nIR > oIR)
+                fill(line, oIR + 1, nIR, brush);
+            else if (nIR < oIR)
+                fill(line, nIR + 1, oIR, pen);
+            if (nOR > oOR)
+                fill(line, oOR + 1, nOR, pen);
+            else if (nOR < oOR)
+                fillUnder(line, y, nOR + 1, oOR);
+            // The window is told of each side's outline, a pen's width
+            // more than changed, as fewer and wider rectangles.
+            if (oOL != nOL || oIL != nIL) {
+                const int from = std::max(0, std::min(oOL, nOL));
+                const int to = std::min(lastX, std::max(oIL, nIL) - 1);
                 if (from <= to)
-                    bands.Add(4 * i + k, y, from, to);
+                    bands.Add(track, y, from, to);
+            }
+            if (oIR != nIR || oOR != nOR) {
+                const int from = std::max(0, std::min(oIR, nIR) + 1);
+                const int to = std::min(lastX, std::max(oOR, nOR));
+                if (from <= to)
+                    bands.Add(track + 1, y, from, to);
             }
         }
     }

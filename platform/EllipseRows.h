@@ -33,6 +33,11 @@ class PlacedRows {
         return row;
     }
 
+    // Row y (Top..Bottom) as kept, before the move by Dx; the rows after it
+    // follow it in memory.
+    const RowSpans* Kept(int y) const { return first_ + (y - top_); }
+    int Dx() const { return dx_; }
+
   private:
     std::shared_ptr<const std::vector<RowSpans>> rows_;
     const RowSpans* first_ = nullptr; // row top_
