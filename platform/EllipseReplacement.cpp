@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <climits>
+#include <numeric>
 
 namespace {
 
@@ -63,19 +64,29 @@ class ChangedBands {
     QRegion Region() {
         for (Track& t : tracks_)
             Close(t);
-        std::sort(closed_.begin(), closed_.end(), [](const Track& a, const Track& b) {
-            return a.band != b.band ? a.band < b.band : a.from < b.from;
-        });
+        // Placed by band first, counting, then sorted by column within each
+        // band, which holds a few rectangles.
+        std::vector<int> next((bottom_ - top_) / kBandRows + 2, 0);
+        for (const Track& t : closed_)
+            ++next[t.band + 1];
+        std::partial_sum(next.begin(), next.end(), next.begin());
+        std::vector<Track> ordered(closed_.size());
+        for (const Track& t : closed_)
+            ordered[next[t.band]++] = t;
         std::vector<QRect> rects;
-        for (std::size_t k = 0; k < closed_.size();) {
-            Track merged = closed_[k];
-            for (++k; k < closed_.size() && closed_[k].band == merged.band &&
-                      closed_[k].from <= merged.to + 1;
-                 ++k)
-                merged.to = std::max(merged.to, closed_[k].to);
-            const int top = top_ + merged.band * kBandRows;
-            rects.emplace_back(QPoint(merged.from, top),
-                               QPoint(merged.to, std::min(top + kBandRows - 1, bottom_)));
+        for (std::size_t k = 0; k < ordered.size();) {
+            const int band = ordered[k].band;
+            const auto end = ordered.begin() + next[band];
+            std::sort(ordered.begin() + k, end,
+                      [](const Track& a, const Track& b) { return a.from < b.from; });
+            while (ordered.begin() + k < end) {
+                Track merged = ordered[k];
+                for (++k; ordered.begin() + k < end && ordered[k].from <= merged.to + 1; ++k)
+                    merged.to = std::max(merged.to, ordered[k].to);
+                const int top = top_ + band * kBandRows;
+                rects.emplace_back(QPoint(merged.from, top),
+                                   QPoint(merged.to, std::min(top + kBandRows - 1, bottom_)));
+            }
         }
         QRegion region;
         if (!rects.empty())
@@ -137,7 +148,36 @@ class Reference {
         return x < plainRow_.Left || x > plainRow_.Right ? plainRow_.Colour : line_[x];
     }
 
+    // Columns from..to of row y into `out`, run by run.
+    void Copy(int y, int from, int to, QRgb* out) {
+        if (y != y_) [[unlikely]]
+            StartRow(y);
+        if (!hasRow_) {
+            Fill(out, from, to, ground_);
+            return;
+        }
+        const int left = area_.left(), right = area_.right();
+        const int detailLeft = std::max(left, plainRow_.Left);
+        const int detailRight = std::min(right, plainRow_.Right);
+        int x = Fill(out, from, std::min(to, left - 1), ground_);
+        x = Fill(out, x, std::min(to, detailLeft - 1), plainRow_.Colour);
+        if (const int end = std::min(to, detailRight); x <= end) {
+            std::copy(line_ + x, line_ + end + 1, out + x);
+            x = end + 1;
+        }
+        x = Fill(out, x, std::min(to, right), plainRow_.Colour);
+        Fill(out, x, to, ground_);
+    }
+
   private:
+    // Columns x..end, if any, in one colour; returns the column after them.
+    static int Fill(QRgb* out, int x, int end, QRgb colour) {
+        if (x > end)
+            return x;
+        std::fill(out + x, out + end + 1, colour);
+        return end + 1;
+    }
+
     void StartRow(int y) {
         y_ = y;
         hasRow_ = y >= area_.top() && y <= area_.bottom();
@@ -301,9 +341,10 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
             std::fill(line + from, line + to + 1, colour);
     };
     const auto fillUnder = [&](QRgb* line, int y, int from, int to) {
+        from = std::max(from, 0);
         to = std::min(to, lastX);
-        for (int x = std::max(from, 0); x <= to; ++x)
-            line[x] = under.At(x, y);
+        if (from <= to)
+            under.Copy(y, from, to, line);
     };
     // Columns from..to of row y as a lone pair's new row colours them.
     const auto paint = [&](QRgb* line, int y, int from, int to, const RowSpans& now) {

@@ -14,12 +14,29 @@ Extended RingAngle(int k) {
     return static_cast<Extended>(2 * k + 1) * Pi / 6;
 }
 
+// Their cosines and sines, worked out once: a figure is placed on every key
+// press, and extended-precision sines cost more than the rest of the placing.
+struct RingDirections {
+    std::array<Extended, 7> Cos, Sin; // by k, 1..6
+};
+const RingDirections& Directions() {
+    static const RingDirections directions = [] {
+        RingDirections d{};
+        for (int k = 1; k <= 6; ++k) {
+            d.Cos[k] = std::cos(RingAngle(k));
+            d.Sin[k] = std::sin(RingAngle(k));
+        }
+        return d;
+    }();
+    return directions;
+}
+
 void PlaceRing(Figure& figure, std::int32_t centerX, std::int32_t centerY, Extended distance,
                std::int32_t radius) {
+    const RingDirections& directions = Directions();
     for (int k = 1; k <= 6; ++k) {
-        const Extended angle = RingAngle(k);
-        const Extended x = std::cos(angle) * distance + centerX;
-        const Extended y = std::sin(angle) * distance + centerY;
+        const Extended x = directions.Cos[k] * distance + centerX;
+        const Extended y = directions.Sin[k] * distance + centerY;
         figure[k] = Circle{RoundHalfEven(x), RoundHalfEven(y), radius};
     }
 }
