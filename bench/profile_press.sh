@@ -56,4 +56,27 @@ for side in program server; do
   echo "-- by function --"
   perf report -q -i "$work/$side.data" --no-children --sort dso,symbol --percent-limit 0.7 \
     --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//' | head -40
+  if [[ $side == program ]]; then
+    # Within the program's own hottest function, the instructions its
+    # samples fall on (a stall shows on the instruction after the one that
+    # waits).
+    hottest=$(perf report -q -i "$work/$side.data" --no-children --dsos "$(basename "$target")" \
+      --sort symbol --stdio 2>/dev/null | sed -n 's/^ *[0-9.]*% *\[\.\] //p' | awk 'NR == 1' |
+      sed 's/ *\(- *\)*$//')
+    if [[ -n $hottest ]]; then
+      echo "-- hottest instructions of $hottest, share of its samples, each after the one before it --"
+      perf annotate -i "$work/$side.data" --stdio -s "$hottest" 2>/dev/null |
+        grep -E '^ +[0-9]+\.[0-9]+ +:' | awk '
+          { line[NR] = $0; share[NR] = $1 }
+          END {
+            for (k = 0; k < 3; k++) {
+              best = 0
+              for (i = 2; i <= NR; i++) if (!(i in shown) && (best == 0 || share[i] > share[best])) best = i
+              if (best == 0) break
+              shown[best] = 1
+              print line[best - 1]; print line[best]; print ""
+            }
+          }' || true
+    fi
+  fi
 done

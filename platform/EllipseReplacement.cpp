@@ -143,29 +143,27 @@ class Reference {
     QRgb At(int x, int y) {
         if (y != y_) [[unlikely]]
             StartRow(y);
-        if (!hasRow_ || x < area_.left() || x > area_.right())
+        if (x < areaLeft_ || x > areaRight_)
             return ground_;
-        return x < plainRow_.Left || x > plainRow_.Right ? plainRow_.Colour : line_[x];
+        return x < detailLeft_ || x > detailRight_ ? colour_ : line_[x];
     }
 
     // Columns from..to of row y into `out`, run by run.
     void Copy(int y, int from, int to, QRgb* out) {
         if (y != y_) [[unlikely]]
             StartRow(y);
-        if (!hasRow_) {
-            Fill(out, from, to, ground_);
+        // Most runs lie in the plain ground on either side of the detail.
+        if (from >= areaLeft_ && to <= areaRight_ && (to < detailLeft_ || from > detailRight_)) {
+            std::fill(out + from, out + to + 1, colour_);
             return;
         }
-        const int left = area_.left(), right = area_.right();
-        const int detailLeft = std::max(left, plainRow_.Left);
-        const int detailRight = std::min(right, plainRow_.Right);
-        int x = Fill(out, from, std::min(to, left - 1), ground_);
-        x = Fill(out, x, std::min(to, detailLeft - 1), plainRow_.Colour);
-        if (const int end = std::min(to, detailRight); x <= end) {
+        int x = Fill(out, from, std::min(to, areaLeft_ - 1), ground_);
+        x = Fill(out, x, std::min(to, detailLeft_ - 1), colour_);
+        if (const int end = std::min(to, detailRight_); x <= end) {
             std::copy(line_ + x, line_ + end + 1, out + x);
             x = end + 1;
         }
-        x = Fill(out, x, std::min(to, right), plainRow_.Colour);
+        x = Fill(out, x, std::min(to, areaRight_), colour_);
         Fill(out, x, to, ground_);
     }
 
@@ -180,12 +178,20 @@ class Reference {
 
     void StartRow(int y) {
         y_ = y;
-        hasRow_ = y >= area_.top() && y <= area_.bottom();
-        if (!hasRow_)
+        if (y < area_.top() || y > area_.bottom()) {
+            // Ground throughout: no column is in the area.
+            areaLeft_ = detailLeft_ = INT_MAX;
+            areaRight_ = detailRight_ = INT_MIN;
             return;
+        }
         line_ = reinterpret_cast<const QRgb*>(bits_ + (y - area_.top()) * stride_) - area_.left();
         // Outside its detail a plain row's colour is known: no need to read it.
-        plainRow_ = plain_ ? (*plain_)[y - area_.top()] : PlainRow{0, INT_MIN, INT_MAX};
+        const PlainRow plain = plain_ ? (*plain_)[y - area_.top()] : PlainRow{0, INT_MIN, INT_MAX};
+        areaLeft_ = area_.left();
+        areaRight_ = area_.right();
+        colour_ = plain.Colour;
+        detailLeft_ = std::max(areaLeft_, plain.Left);
+        detailRight_ = std::min(areaRight_, plain.Right);
     }
 
     const QRgb ground_;
@@ -194,9 +200,12 @@ class Reference {
     const QRect area_;
     const std::vector<PlainRow>* plain_;
     int y_ = INT_MIN;
-    bool hasRow_ = false;
+    // Row y_: the area's columns, those of its detail (read from line_),
+    // and the colour of the rest of the area.
+    int areaLeft_ = INT_MAX, areaRight_ = INT_MIN;
+    int detailLeft_ = INT_MAX, detailRight_ = INT_MIN;
+    QRgb colour_ = 0;
     const QRgb* line_ = nullptr;
-    PlainRow plainRow_{};
 };
 
 // The columns of a row of an ellipse that hold all it changes from `old` to
@@ -402,16 +411,19 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
         const RowSpans* o = pair.old.Kept(both);
         const RowSpans* n = pair.now.Kept(both);
         const int odx = pair.old.Dx(), ndx = pair.now.Dx();
+        const std::uintptr_t rowsAhead =
+            reinterpret_cast<std::uintptr_t>(bits) + kRowsAhead * stride;
         for (int y = both; y <= bothLast; ++y, ++o, ++n) {
             // Each row lies on a page of its own, which in small pages (the
             // memory the window system shares) costs a walk of the page
             // tables: start the walk for a row ahead at the outline's ends,
-            // which move little from row to row.
-            if (y + kRowsAhead <= bothLast) {
-                const uchar* ahead = bits + (y + kRowsAhead) * stride;
-                __builtin_prefetch(ahead + 4 * std::clamp(n->Outer.Left + ndx, 0, lastX), 1);
-                __builtin_prefetch(ahead + 4 * std::clamp(n->Outer.Right + ndx, 0, lastX), 1);
-            }
+            // which move little from row to row. A prefetch never faults, so
+            // the address is left unchecked, and worked out as an integer.
+            const std::uintptr_t ahead = rowsAhead + std::uintptr_t(y) * stride;
+            __builtin_prefetch(
+                reinterpret_cast<const void*>(ahead + 4 * std::uintptr_t(n->Outer.Left + ndx)), 1);
+            __builtin_prefetch(
+                reinterpret_cast<const void*>(ahead + 4 * std::uintptr_t(n->Outer.Right + ndx)), 1);
             const int oOL = o->Outer.Left + odx, oOR = o->Outer.Right + odx;
             const int oIL = o->Inner.Left + odx, oIR = o->Inner.Right + odx;
             const int nOL = n->Outer.Left + ndx, nOR = n->Outer.Right + ndx;
