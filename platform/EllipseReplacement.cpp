@@ -48,9 +48,15 @@ class ChangedBands {
     // Rows top..bottom, which every rectangle stays within.
     ChangedBands(int tracks, int top, int bottom) : tracks_(tracks), top_(top), bottom_(bottom) {}
 
+    // The changed columns of one band of a track.
+    struct Track {
+        int band = -1, from = 0, to = -1;
+    };
+
     // Columns from..to changed on row y; a track's rows come in order.
-    void Add(int track, int y, int from, int to) {
-        Track& t = tracks_[track];
+    void Add(int track, int y, int from, int to) { Add(tracks_[track], y, from, to); }
+    // The same for a track its writer keeps, handed over by Close.
+    void Add(Track& t, int y, int from, int to) {
         const int band = static_cast<unsigned>(y - top_) / kBandRows;
         if (t.band != band) {
             Close(t);
@@ -59,6 +65,11 @@ class ChangedBands {
             t.from = std::min(t.from, from);
             t.to = std::max(t.to, to);
         }
+    }
+    void Close(Track& t) {
+        if (t.band >= 0)
+            closed_.push_back(t);
+        t.band = -1;
     }
 
     QRegion Region() {
@@ -95,15 +106,6 @@ class ChangedBands {
     }
 
   private:
-    struct Track {
-        int band = -1, from = 0, to = -1;
-    };
-    void Close(Track& t) {
-        if (t.band >= 0)
-            closed_.push_back(t);
-        t.band = -1;
-    }
-
     std::vector<Track> tracks_;
     std::vector<Track> closed_;
     const int top_, bottom_;
@@ -411,8 +413,12 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
         const RowSpans* o = pair.old.Kept(both);
         const RowSpans* n = pair.now.Kept(both);
         const int odx = pair.old.Dx(), ndx = pair.now.Dx();
+        // A pair within the image's columns is written without clipping.
+        const bool inside = pair.reach.left() >= 0 && pair.reach.right() <= lastX;
         const std::uintptr_t rowsAhead =
             reinterpret_cast<std::uintptr_t>(bits) + kRowsAhead * stride;
+        // Each side's outline, gathered band by band here.
+        ChangedBands::Track left, right;
         for (int y = both; y <= bothLast; ++y, ++o, ++n) {
             // Each row lies on a page of its own, which in small pages (the
             // memory the window system shares) costs a walk of the page
@@ -433,44 +439,46 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
             // Both rows have an interior, and each edge of the outline
             // stayed clear of the others as it moved: the pixels between an
             // edge's old and new place all take one colour.
-            if (o->Inner.Empty() || n->Inner.Empty() || std::max(oOL, nOL) >= std::min(oIL, nIL) ||
+            if (!inside || o->Inner.Empty() || n->Inner.Empty() ||
+                std::max(oOL, nOL) >= std::min(oIL, nIL) ||
                 std::max(oIL, nIL) > std::min(oIR, nIR) ||
                 std::max(oIR, nIR) >= std::min(oOR, nOR)) {
                 anyRow(track, y, pair.old.At(y), pair.now.At(y));
                 continue;
             }
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+            // Columns from..to, mostly one.
+            const auto run = [line](int from, int to, QRgb colour) {
+                if (from == to)
+                    line[from] = colour;
+                else
+                    std::fill(line + from, line + to + 1, colour);
+            };
             if (nOL < oOL)
-                fill(line, nOL, oOL - 1, pen);
+                run(nOL, oOL - 1, pen);
             else if (nOL > oOL)
-                fillUnder(line, y, oOL, nOL - 1);
+                under.Copy(y, oOL, nOL - 1, line);
             if (nIL < oIL)
-                fill(line, nIL, oIL - 1, brush);
+                run(nIL, oIL - 1, brush);
             else if (nIL > oIL)
-                fill(line, oIL, nIL - 1, pen);
+                run(oIL, nIL - 1, pen);
             if (nIR > oIR)
-                fill(line, oIR + 1, nIR, brush);
+                run(oIR + 1, nIR, brush);
             else if (nIR < oIR)
-                fill(line, nIR + 1, oIR, pen);
+                run(nIR + 1, oIR, pen);
             if (nOR > oOR)
-                fill(line, oOR + 1, nOR, pen);
+                run(oOR + 1, nOR, pen);
             else if (nOR < oOR)
-                fillUnder(line, y, nOR + 1, oOR);
+                under.Copy(y, nOR + 1, oOR, line);
             // The window is told of each side's outline, a pen's width
             // more than changed, as fewer and wider rectangles.
-            if (oOL != nOL || oIL != nIL) {
-                const int from = std::max(0, std::min(oOL, nOL));
-                const int to = std::min(lastX, std::max(oIL, nIL) - 1);
-                if (from <= to)
-                    bands.Add(track, y, from, to);
-            }
-            if (oIR != nIR || oOR != nOR) {
-                const int from = std::max(0, std::min(oIR, nIR) + 1);
-                const int to = std::min(lastX, std::max(oOR, nOR));
-                if (from <= to)
-                    bands.Add(track + 1, y, from, to);
-            }
+            if (oOL != nOL || oIL != nIL)
+                bands.Add(left, y, std::min(oOL, nOL), std::max(oIL, nIL) - 1);
+            if (oIR != nIR || oOR != nOR)
+                bands.Add(right, y, std::min(oIR, nIR) + 1, std::max(oOR, nOR));
         }
+        bands.Close(left);
+        bands.Close(right);
     }
 
     std::vector<int> together; // the pairs that are not alone, last drawn first
