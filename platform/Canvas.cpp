@@ -20,10 +20,7 @@ QPen MakePen(const TPen& pen) {
 
 // The area a shape in `box` may touch, pen included, clipped to the image.
 QRect Touched(int x1, int y1, int x2, int y2, int penWidth, const QSize& size) {
-    const int margin = PenMargin(penWidth);
-    QRect rect(QPoint(std::min(x1, x2), std::min(y1, y2)),
-               QPoint(std::max(x1, x2), std::max(y1, y2)));
-    return rect.adjusted(-margin, -margin, margin, margin) & QRect(QPoint(0, 0), size);
+    return PenReach(x1, y1, x2, y2, penWidth) & QRect(QPoint(0, 0), size);
 }
 
 } // namespace
@@ -99,7 +96,10 @@ void TCanvas::MakePixels() {
 }
 
 QImage TCanvas::NewImage(QSize size) const {
-    return NewPixels ? NewPixels(size) : NewSurface(size, QImage::Format_RGB32);
+    if (NewPixels)
+        if (QImage pixels = NewPixels(size); !pixels.isNull())
+            return pixels;
+    return NewSurface(size, QImage::Format_RGB32);
 }
 
 void TCanvas::Flush() {

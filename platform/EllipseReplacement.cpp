@@ -33,6 +33,15 @@ inline int Difference(const Span& a, const Span& b, Span out[2]) {
     return n;
 }
 
+// Columns from..to of a row in one colour, none when to < from; runs are
+// mostly a pixel or two long.
+inline void FillRun(QRgb* line, int from, int to, QRgb colour) {
+    if (from == to)
+        line[from] = colour;
+    else if (from < to)
+        std::fill(line + from, line + to + 1, colour);
+}
+
 // Rows of a band: the changed columns go to the window as one rectangle per
 // track (a stretch of outline that changes) and band of this many rows.
 constexpr int kBandRows = 16;
@@ -304,7 +313,6 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
     if (count == 0 || image.width() == 0 || image.height() == 0)
         return {};
     std::vector<Pair> pairs(count);
-    const int margin = PenMargin(r.Pen.Width);
     int top = INT_MAX, bottom = INT_MIN;
     for (int i = 0; i < count; ++i) {
         for (const bool next : {false, true}) {
@@ -315,9 +323,7 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
             Pair& pair = pairs[i];
             pair.Place(next ? pair.now : pair.old, cache.Place(box, r.Pen.Width, image.height()));
             pair.Hold(box, r.Pen.Width);
-            pair.reach |= QRect(QPoint(std::min(box.X1, box.X2), std::min(box.Y1, box.Y2)),
-                                QPoint(std::max(box.X1, box.X2), std::max(box.Y1, box.Y2)))
-                              .adjusted(-margin, -margin, margin, margin);
+            pair.reach |= PenReach(box.X1, box.Y1, box.X2, box.Y2, r.Pen.Width);
         }
         top = std::min(top, pairs[i].first);
         bottom = std::max(bottom, pairs[i].last);
@@ -342,14 +348,8 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
     // edges, or for a lone pair its two outline stretches.
     ChangedBands bands(4 * count, top, bottom);
 
-    // Runs of one colour, mostly a pixel or two long.
     const auto fill = [lastX](QRgb* line, int from, int to, QRgb colour) {
-        from = std::max(from, 0);
-        to = std::min(to, lastX);
-        if (from == to)
-            line[from] = colour;
-        else if (from < to)
-            std::fill(line + from, line + to + 1, colour);
+        FillRun(line, std::max(from, 0), std::min(to, lastX), colour);
     };
     const auto fillUnder = [&](QRgb* line, int y, int from, int to) {
         from = std::max(from, 0);
@@ -447,27 +447,20 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
                 continue;
             }
             auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            // Columns from..to, mostly one.
-            const auto run = [line](int from, int to, QRgb colour) {
-                if (from == to)
-                    line[from] = colour;
-                else
-                    std::fill(line + from, line + to + 1, colour);
-            };
             if (nOL < oOL)
-                run(nOL, oOL - 1, pen);
+                FillRun(line, nOL, oOL - 1, pen);
             else if (nOL > oOL)
                 under.Copy(y, oOL, nOL - 1, line);
             if (nIL < oIL)
-                run(nIL, oIL - 1, brush);
+                FillRun(line, nIL, oIL - 1, brush);
             else if (nIL > oIL)
-                run(oIL, nIL - 1, pen);
+                FillRun(line, oIL, nIL - 1, pen);
             if (nIR > oIR)
-                run(oIR + 1, nIR, brush);
+                FillRun(line, oIR + 1, nIR, brush);
             else if (nIR < oIR)
-                run(nIR + 1, oIR, pen);
+                FillRun(line, nIR + 1, oIR, pen);
             if (nOR > oOR)
-                run(oOR + 1, nOR, pen);
+                FillRun(line, oOR + 1, nOR, pen);
             else if (nOR < oOR)
                 under.Copy(y, nOR + 1, oOR, line);
             // The window is told of each side's outline, a pen's width

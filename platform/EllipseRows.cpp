@@ -13,6 +13,15 @@ constexpr std::size_t kShapesKept = 16;
 constexpr std::int64_t kFarthestCorner = std::int64_t(1) << 28;
 constexpr std::int64_t kLargestShape = std::int64_t(1) << 16;
 
+// Rows first..last of `raster`, solved one after another.
+std::shared_ptr<std::vector<RowSpans>> SolvedRows(EllipseRaster& raster, int first, int last) {
+    auto rows = std::make_shared<std::vector<RowSpans>>();
+    rows->reserve(std::size_t(std::max(0, last - first + 1)));
+    for (int y = first; y <= last; ++y)
+        rows->push_back(raster.Row(y));
+    return rows;
+}
+
 } // namespace
 
 PlacedRows EllipseRowCache::Place(const EllipseBox& box, int penWidth, int height) {
@@ -35,11 +44,7 @@ PlacedRows EllipseRowCache::Place(const EllipseBox& box, int penWidth, int heigh
     const int first = std::max(raster.Top(), 0), last = std::min(raster.Bottom(), height - 1);
     if (first > last)
         return {};
-    auto rows = std::make_shared<std::vector<RowSpans>>();
-    rows->reserve(std::size_t(last - first + 1));
-    for (int y = first; y <= last; ++y)
-        rows->push_back(raster.Row(y));
-    return PlacedRows(std::move(rows), 0, first, last, 0);
+    return PlacedRows(SolvedRows(raster, first, last), 0, first, last, 0);
 }
 
 const EllipseRowCache::Shape& EllipseRowCache::ShapeOf(int width, int height, int pen) {
@@ -51,10 +56,7 @@ const EllipseRowCache::Shape& EllipseRowCache::ShapeOf(int width, int height, in
         return shapes_.front();
     }
     EllipseRaster raster(EllipseBox{0, 0, width, height}, pen);
-    auto rows = std::make_shared<std::vector<RowSpans>>();
-    rows->reserve(std::size_t(std::max(0, raster.Bottom() - raster.Top() + 1)));
-    for (int y = raster.Top(); y <= raster.Bottom(); ++y)
-        rows->push_back(raster.Row(y));
+    auto rows = SolvedRows(raster, raster.Top(), raster.Bottom());
     if (shapes_.size() == kShapesKept)
         shapes_.pop_back();
     shapes_.insert(shapes_.begin(), Shape{width, height, pen, raster.Top(), std::move(rows)});

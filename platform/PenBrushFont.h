@@ -4,6 +4,8 @@
 #include "Color.h"
 #include "String.h"
 
+#include <QRect>
+
 #include <algorithm>
 
 struct TPen {
@@ -16,6 +18,15 @@ struct TPen {
 // pixels for rounding at either edge.
 inline int PenMargin(int penWidth) {
     return std::max(1, penWidth) / 2 + 2;
+}
+
+// Every pixel a shape in the box from (x1, y1) to (x2, y2), corners in any
+// order, may touch with a pen of this width.
+inline QRect PenReach(int x1, int y1, int x2, int y2, int penWidth) {
+    const int margin = PenMargin(penWidth);
+    return QRect(QPoint(std::min(x1, x2), std::min(y1, y2)),
+                 QPoint(std::max(x1, x2), std::max(y1, y2)))
+        .adjusted(-margin, -margin, margin, margin);
 }
 
 struct TBrush {
