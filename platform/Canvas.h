@@ -69,8 +69,9 @@ class TCanvas {
     // Told when drawing has been deferred: Flush is then due before the
     // canvas is next shown.
     std::function<void()> OnDeferred;
-    // Where new RGB32 pixels come from (NewSurface when unset): the window
-    // gives memory the window system reads straight from.
+    // Where new RGB32 pixels come from (NewSurface when unset or when it
+    // gives a null image): the window gives memory the window system reads
+    // straight from.
     std::function<QImage(QSize)> NewPixels;
 
   private:

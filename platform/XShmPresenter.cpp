@@ -67,15 +67,16 @@ struct XShmPresenter::Segments {
     xcb_connection_t* connection = nullptr; // none once the presenter is gone
     std::vector<std::pair<const uchar*, xcb_shm_seg_t>> attached;
 
+    auto Find(const uchar* bits) const {
+        return std::find_if(attached.begin(), attached.end(),
+                            [bits](const auto& a) { return a.first == bits; });
+    }
     xcb_shm_seg_t Of(const uchar* bits) const {
-        for (const auto& [start, segment] : attached)
-            if (start == bits)
-                return segment;
-        return 0;
+        const auto found = Find(bits);
+        return found == attached.end() ? 0 : found->second;
     }
     void Detach(const uchar* bits) {
-        const auto found = std::find_if(attached.begin(), attached.end(),
-                                        [bits](const auto& a) { return a.first == bits; });
+        const auto found = Find(bits);
         if (found == attached.end())
             return;
         if (connection)
@@ -134,16 +135,16 @@ QImage XShmPresenter::NewImage(QSize size) {
     const auto bytes = std::size_t(stride) * std::size_t(std::max(0, size.height()));
     // The protocol's coordinates are 16 bits wide.
     if (size.isEmpty() || size.width() > 32767 || size.height() > 32767)
-        return QImage(size, QImage::Format_RGB32);
+        return {};
     const int fd = memfd_create("ptalvik-canvas", MFD_CLOEXEC);
     if (fd < 0)
-        return QImage(size, QImage::Format_RGB32);
+        return {};
     void* memory = ftruncate(fd, off_t(bytes)) == 0
                        ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
                        : MAP_FAILED;
     if (memory == MAP_FAILED) {
         close(fd);
-        return QImage(size, QImage::Format_RGB32);
+        return {};
     }
     // A press touches a few pixels on each of a thousand rows or more, each
     // row on a page of its own: in small pages that is a thousand walks of
@@ -159,7 +160,7 @@ QImage XShmPresenter::NewImage(QSize size) {
         &std::free);
     if (error) {
         munmap(memory, bytes);
-        return QImage(size, QImage::Format_RGB32);
+        return {};
     }
     auto* bits = static_cast<uchar*>(memory);
     segments_->attached.emplace_back(bits, segment);

@@ -24,8 +24,8 @@ class XShmPresenter {
     XShmPresenter(const XShmPresenter&) = delete;
     XShmPresenter& operator=(const XShmPresenter&) = delete;
 
-    // A new RGB32 image whose pixels the X server reads; an image of
-    // ordinary memory if shared memory cannot be had.
+    // A new RGB32 image whose pixels the X server reads; a null image if
+    // shared memory cannot be had.
     QImage NewImage(QSize size);
     // Whether Put can show pixels of `image`.
     bool Serves(const QImage& image) const;
