@@ -14,6 +14,9 @@ run=(
   libxcb1-dev libxcb-shm0-dev libfontconfig-dev
   fonts-ipafont-gothic
   qt6-wayland
+  # ptalvik-report: its plot (Qt Charts, whose CMake files also ask for
+  # Qt OpenGL's), its SVG, and Student's t (Boost.Math).
+  qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev libboost-dev
 )
 # dpkg-shlibdeps works out the package's library dependencies; CPack needs
 # file(1) to find the binaries to give it.
@@ -26,6 +29,7 @@ test=(
   clang-14 libclang-rt-14-dev
   fontconfig fonts-dejavu-core
   lintian appstream man-db
+  python3-scipy
 )
 # perf samples both sides of the X socket in bench/profile_press.sh.
 bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)

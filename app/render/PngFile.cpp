@@ -1,18 +1,12 @@
 #include "PngFile.h"
 
+#include "app/common/SavedFiles.h"
+
 #include <QImageWriter>
-#include <QSaveFile>
 
 QString WritePngAtomically(const QImage& image, const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
-        return QStringLiteral("cannot write %1: %2").arg(path, writer.errorString());
-    }
-    if (!file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
-    return {};
+    return SaveFiles({{path, [&image](QIODevice& device) {
+                           QImageWriter writer(&device, "png");
+                           return writer.write(image) ? QString() : writer.errorString();
+                       }}});
 }

@@ -27,10 +27,6 @@ namespace {
 const QRegularExpression kSizePattern(QStringLiteral("^([0-9]+)x([0-9]+)$"));
 const QRegularExpression kIntegerPattern(QStringLiteral("^[+-]?[0-9]+$"));
 
-QString Quoted(const QString& text) {
-    return QLatin1Char('\'') + text + QLatin1Char('\'');
-}
-
 // One side of the size; nullopt when it has more digits than any side can.
 std::optional<int> Side(const QString& digits) {
     bool ok = false;
@@ -82,13 +78,6 @@ std::variant<int, UsageError> ParsePixelsPerInch(const QString& text) {
     return value;
 }
 
-int Occurrences(const QCommandLineParser& parser, const QCommandLineOption& option) {
-    int count = 0;
-    for (const QString& name : parser.optionNames())
-        count += option.names().contains(name) ? 1 : 0;
-    return count;
-}
-
 } // namespace
 
 RenderCommand ParseRenderArguments(const QStringList& arguments) {
@@ -109,7 +98,6 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty())
         return UsageError{
             QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments()[0]))};
-    // A second --size or --offset would silently win over the first.
     for (const QCommandLineOption* option :
          {&size, &offset, &ppi, &output, &layout, &help, &version}) {
         if (Occurrences(parser, *option) > 1)

@@ -1,6 +1,8 @@
 #pragma once
 // What ptalvik-render is asked to do, read from its command line and checked
 // before anything is drawn or written.
+#include "app/common/CommandLine.h"
+
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -21,13 +23,6 @@ struct RenderRequest {
     std::int32_t RadiusOffset = 0;
     QString ImagePath;      // empty: print the layout instead
     int PixelsPerInch = 96; // the screen's, which sizes the window's text and buttons
-};
-
-struct HelpRequest {};
-struct VersionRequest {};
-
-struct UsageError {
-    QString Message; // one line
 };
 
 using RenderCommand = std::variant<RenderRequest, HelpRequest, VersionRequest, UsageError>;

@@ -1,0 +1,87 @@
+#include "ReportOptions.h"
+
+const char ReportUsage[] =
+    "Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]\n"
+    "                      [--plot OUT.png|OUT.svg] FILE.csv...\n"
+    "\n"
+    "Reads PTalvik record files and prints, per participant and session, over\n"
+    "the trials that are not practice: the trials, the mean matched left\n"
+    "diameter and its SD, the right diameter, the illusion in percent with its\n"
+    "SD and 95% interval, and the illusion of the trials that started below and\n"
+    "above the right circle; then the same over participants' means with a\n"
+    "one-sample t test of the illusion against 0.\n"
+    "\n"
+    "  --format F     text (an aligned table, the default), csv or json\n"
+    "  --merged OUT   write every row of the inputs into one record file\n"
+    "  --plot OUT     draw the trials per participant, PNG or SVG by the name\n"
+    "  -h, --help     show this text\n"
+    "  --version      show the program's version\n";
+
+namespace {
+
+std::variant<OutputFormat, UsageError> ParseFormat(const QString& text) {
+    if (text == QLatin1String("text"))
+        return OutputFormat::Text;
+    if (text == QLatin1String("csv"))
+        return OutputFormat::Csv;
+    if (text == QLatin1String("json"))
+        return OutputFormat::Json;
+    return UsageError{
+        QStringLiteral("--format must be text, csv or json, not %1").arg(Quoted(text))};
+}
+
+std::variant<report::PlotFormat, UsageError> ParsePlotName(const QString& path) {
+    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return report::PlotFormat::Png;
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
+        return report::PlotFormat::Svg;
+    return UsageError{
+        QStringLiteral("--plot needs a name ending in .png or .svg, not %1").arg(Quoted(path))};
+}
+
+} // namespace
+
+ReportCommand ParseReportArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption format(QStringLiteral("format"), QString(), QStringLiteral("F"));
+    const QCommandLineOption merged(QStringLiteral("merged"), QString(), QStringLiteral("OUT"));
+    const QCommandLineOption plot(QStringLiteral("plot"), QString(), QStringLiteral("OUT"));
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({format, merged, plot, help, version});
+
+    if (!parser.parse(arguments))
+        return UsageError{parser.errorText()};
+    for (const QCommandLineOption* option : {&format, &merged, &plot, &help, &version}) {
+        if (Occurrences(parser, *option) > 1)
+            return UsageError{
+                QStringLiteral("--%1 given more than once").arg(option->names().last())};
+    }
+    if (parser.isSet(help))
+        return HelpRequest{};
+    if (parser.isSet(version))
+        return VersionRequest{};
+
+    ReportRequest request;
+    request.Inputs = parser.positionalArguments();
+    if (request.Inputs.isEmpty())
+        return UsageError{QStringLiteral("no record file given")};
+    if (parser.isSet(format)) {
+        const auto chosen = ParseFormat(parser.value(format));
+        if (const auto* error = std::get_if<UsageError>(&chosen))
+            return *error;
+        request.Format = std::get<OutputFormat>(chosen);
+    }
+    for (const QCommandLineOption* option : {&merged, &plot})
+        if (parser.isSet(*option) && parser.value(*option).isEmpty())
+            return UsageError{QStringLiteral("--%1 needs a file name").arg(option->names().last())};
+    request.MergedPath = parser.value(merged);
+    request.PlotPath = parser.value(plot);
+    if (!request.PlotPath.isEmpty()) {
+        const auto kind = ParsePlotName(request.PlotPath);
+        if (const auto* error = std::get_if<UsageError>(&kind))
+            return *error;
+        request.Plot = std::get<report::PlotFormat>(kind);
+    }
+    return request;
+}

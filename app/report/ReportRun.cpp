@@ -1,0 +1,105 @@
+#include "ReportRun.h"
+
+#include "app/common/SavedFiles.h"
+#include "report/Formats.h"
+#include "report/MergedRecord.h"
+#include "report/RecordFile.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+int Fail(const std::string& message, int status) {
+    std::fprintf(stderr, "ptalvik-report: %s\n", message.c_str());
+    return status;
+}
+
+// Qt's own notes (a missing runtime directory and the like) would break the
+// promise of one line per error; only what stops it gets through.
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "ptalvik-report: %s\n", qPrintable(message));
+}
+
+struct Inputs {
+    std::vector<report::Trial> Trials;
+    std::vector<std::string> Skipped;
+};
+
+std::variant<Inputs, report::InputError> ReadInputs(const QStringList& paths) {
+    Inputs inputs;
+    for (const QString& path : paths) {
+        auto file = report::ReadRecordFile(path.toLocal8Bit().toStdString());
+        if (auto* error = std::get_if<report::InputError>(&file))
+            return std::move(*error);
+        auto& read = std::get<report::RecordFile>(file);
+        std::move(read.Trials.begin(), read.Trials.end(), std::back_inserter(inputs.Trials));
+        std::move(read.Skipped.begin(), read.Skipped.end(), std::back_inserter(inputs.Skipped));
+    }
+    return inputs;
+}
+
+QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Group>& groups,
+                     const report::ClassSummary& summary, char* programPath) {
+    // Drawn without a display, whatever session the program runs in.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(KeepQtQuiet);
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {programPath, nullptr};
+    QApplication application(toolkitArgc, toolkitArgv);
+    return report::PlotClass(groups, summary, request.Plot);
+}
+
+std::string Printed(OutputFormat format, const report::ClassSummary& summary) {
+    switch (format) {
+    case OutputFormat::Csv:
+        return report::CsvTable(summary);
+    case OutputFormat::Json:
+        return report::JsonDocument(summary);
+    case OutputFormat::Text:
+        break;
+    }
+    return report::TextTable(summary);
+}
+
+PendingFile Pending(const QString& path, const QByteArray& bytes) {
+    return {path, [bytes](QIODevice& device) {
+                return device.write(bytes) == bytes.size() ? QString() : device.errorString();
+            }};
+}
+
+} // namespace
+
+int RunReport(const ReportRequest& request, char* programPath) {
+    auto read = ReadInputs(request.Inputs);
+    if (const auto* error = std::get_if<report::InputError>(&read))
+        return Fail(error->Message, 2);
+    const Inputs& inputs = std::get<Inputs>(read);
+    if (std::all_of(inputs.Trials.begin(), inputs.Trials.end(),
+                    [](const report::Trial& trial) { return trial.Practice; }))
+        return Fail("no trials that are not practice in " +
+                        request.Inputs.join(QStringLiteral(", ")).toStdString(),
+                    2);
+    const std::vector<report::Group> groups = report::GroupTrials(inputs.Trials);
+    const report::ClassSummary summary = report::Summarize(groups);
+
+    std::vector<PendingFile> outputs;
+    if (!request.MergedPath.isEmpty())
+        outputs.push_back(Pending(request.MergedPath,
+                                  QByteArray::fromStdString(report::MergedRecord(inputs.Trials))));
+    if (!request.PlotPath.isEmpty())
+        outputs.push_back(
+            Pending(request.PlotPath, PlotBytes(request, groups, summary, programPath)));
+    if (const QString error = SaveFiles(outputs); !error.isEmpty())
+        return Fail(error.toStdString(), 1);
+
+    for (const std::string& skipped : inputs.Skipped)
+        std::fprintf(stderr, "ptalvik-report: %s\n", skipped.c_str());
+    const std::string printed = Printed(request.Format, summary);
+    if (std::fputs(printed.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
+        return Fail("cannot write to standard output", 1);
+    return 0;
+}

@@ -1,0 +1,167 @@
+#include "ClassChart.h"
+
+#include <QCategoryAxis>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <limits>
+
+namespace report {
+
+namespace {
+
+// Trials spread over the left of their column in trial order; the mean and
+// its interval stand to the right.
+constexpr double kTrialsFrom = -0.3;
+constexpr double kTrialsTo = 0.1;
+constexpr double kMeanAt = 0.25;
+
+QScatterSeries* Dots(const QString& name, QScatterSeries::MarkerShape shape, const QColor& pen,
+                     const QBrush& brush, qreal size) {
+    auto* series = new QScatterSeries;
+    series->setName(name);
+    series->setMarkerShape(shape);
+    series->setMarkerSize(size);
+    series->setPen(QPen(pen, 1.5));
+    series->setBrush(brush);
+    return series;
+}
+
+// A straight segment; only the first of a kind is named in the legend.
+QLineSeries* Segment(QPointF from, QPointF to, const QColor& colour, const QString& name) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(QPen(colour, 2));
+    series->append(from);
+    series->append(to);
+    return series;
+}
+
+double RightDiameter(const Group& group) {
+    double sum = 0;
+    for (const Trial* trial : group.Trials)
+        sum += static_cast<double>(trial->RightDiameter);
+    return sum / static_cast<double>(group.Trials.size());
+}
+
+QString ColumnLabel(const Group& group) {
+    const QString participant = QString::fromStdString(group.Participant);
+    return group.Session.empty()
+               ? participant
+               : participant + QStringLiteral(" / ") + QString::fromStdString(group.Session);
+}
+
+void AddTrialDots(const Group& group, int column, QScatterSeries* trials,
+                  QScatterSeries* practice) {
+    const std::size_t count = group.Trials.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const double along =
+            count > 1 ? static_cast<double>(i) / static_cast<double>(count - 1) : 0.5;
+        const QPointF dot(column + kTrialsFrom + along * (kTrialsTo - kTrialsFrom),
+                          static_cast<double>(group.Trials[i]->LeftDiameter));
+        (group.Trials[i]->Practice ? practice : trials)->append(dot);
+    }
+}
+
+} // namespace
+
+namespace {
+
+struct Columns {
+    QScatterSeries* Trials;
+    QScatterSeries* Practice;
+    QScatterSeries* Means;
+    std::vector<QLineSeries*> Lines; // reference lines and intervals
+};
+
+Columns BuildColumns(const std::vector<Group>& groups, const ClassSummary& summary) {
+    const QBrush filled(kTrialColour);
+    Columns columns{
+        Dots(QStringLiteral("trial"), QScatterSeries::MarkerShapeCircle, kTrialColour, filled, 9),
+        Dots(QStringLiteral("practice trial"), QScatterSeries::MarkerShapeCircle, kTrialColour,
+             Qt::NoBrush, 9),
+        Dots(QStringLiteral("mean and its 95% interval"),
+             QScatterSeries::MarkerShapeRotatedRectangle, kMeanColour, QBrush(kMeanColour), 12),
+        {}};
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const double x = static_cast<double>(i);
+        AddTrialDots(groups[i], static_cast<int>(i), columns.Trials, columns.Practice);
+        const double right = RightDiameter(groups[i]);
+        columns.Lines.push_back(
+            Segment({x - 0.5, right}, {x + 0.5, right}, kReferenceColour,
+                    i == 0 ? QStringLiteral("right circle's diameter") : QString()));
+        const std::optional<SampleFigures>& left = summary.Groups[i].LeftDiameter;
+        if (left)
+            columns.Means->append(x + kMeanAt, left->Mean);
+        if (left && left->Ci95)
+            columns.Lines.push_back(Segment({x + kMeanAt, left->Ci95->Low},
+                                            {x + kMeanAt, left->Ci95->High}, kMeanColour, {}));
+    }
+    return columns;
+}
+
+QCategoryAxis* ParticipantAxis(const std::vector<Group>& groups) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(QStringLiteral("participant"));
+    axis->setRange(-0.5, static_cast<double>(groups.size()) - 0.5);
+    axis->setStartValue(-0.5);
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        axis->append(ColumnLabel(groups[i]), static_cast<double>(i) + 0.5);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+    if (groups.size() > 12)
+        axis->setLabelsAngle(-90);
+    return axis;
+}
+
+// Every dot, mean, interval and reference line in view.
+QValueAxis* DiameterAxis(const Columns& columns) {
+    double low = std::numeric_limits<double>::infinity();
+    double high = -low;
+    for (const QXYSeries* series :
+         {static_cast<QXYSeries*>(columns.Trials), static_cast<QXYSeries*>(columns.Practice)})
+        for (const QPointF& point : series->points()) {
+            low = std::min(low, point.y());
+            high = std::max(high, point.y());
+        }
+    for (const QLineSeries* line : columns.Lines)
+        for (const QPointF& point : line->points()) {
+            low = std::min(low, point.y());
+            high = std::max(high, point.y());
+        }
+    const double pad = std::max(1.0, (high - low) * 0.08);
+    auto* axis = new QValueAxis;
+    axis->setTitleText(QStringLiteral("matched left diameter (px)"));
+    axis->setRange(low - pad, high + pad);
+    axis->applyNiceNumbers();
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    return axis;
+}
+
+} // namespace
+
+QChart* BuildClassChart(const std::vector<Group>& groups, const ClassSummary& summary) {
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Matched left diameter per participant"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    Columns columns = BuildColumns(groups, summary);
+    QCategoryAxis* x = ParticipantAxis(groups);
+    QValueAxis* y = DiameterAxis(columns);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    // Lines first, so that the dots are drawn over them.
+    std::vector<QXYSeries*> series(columns.Lines.begin(), columns.Lines.end());
+    series.insert(series.end(), {columns.Practice, columns.Trials, columns.Means});
+    for (QXYSeries* one : series) {
+        chart->addSeries(one);
+        one->attachAxis(x);
+        one->attachAxis(y);
+        for (QLegendMarker* marker : chart->legend()->markers(one))
+            marker->setVisible(!one->name().isEmpty());
+    }
+    return chart;
+}
+
+} // namespace report

@@ -1,0 +1,62 @@
+#include "ClassPlot.h"
+
+#include "ClassChart.h"
+
+#include <QBuffer>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QSvgGenerator>
+
+namespace report {
+
+namespace {
+
+// Wide enough that thirty participants' labels stand apart.
+QSize PlotSize(std::size_t columns) {
+    return QSize(std::max(640, 120 + 36 * static_cast<int>(columns)), 480);
+}
+
+void Draw(QGraphicsScene& scene, QPaintDevice& device, QSize size) {
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
+}
+
+QByteArray Png(QGraphicsScene& scene, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    Draw(scene, image, size);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray Svg(QGraphicsScene& scene, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size);
+    generator.setViewBox(QRect(QPoint(0, 0), size));
+    generator.setTitle(QStringLiteral("Matched left diameter per participant"));
+    Draw(scene, generator, size);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray PlotClass(const std::vector<Group>& groups, const ClassSummary& summary,
+                     PlotFormat format) {
+    const QSize size = PlotSize(groups.size());
+    QGraphicsScene scene;
+    QChart* chart = BuildClassChart(groups, summary);
+    scene.addItem(chart); // the scene owns it now
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    chart->setBackgroundRoundness(0);
+    return format == PlotFormat::Png ? Png(scene, size) : Svg(scene, size);
+}
+
+} // namespace report

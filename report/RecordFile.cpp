@@ -1,0 +1,120 @@
+#include "RecordFile.h"
+
+#include "CellChecks.h"
+#include "CsvReading.h"
+#include "session/RecordColumns.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace report {
+
+namespace {
+
+std::string At(const std::string& path, int line) {
+    return path + ':' + std::to_string(line) + ": ";
+}
+
+std::optional<std::string> ReadAll(const std::string& path, std::string& text) {
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                               std::fclose);
+    if (!file)
+        return "cannot read " + path + ": " + std::strerror(errno);
+    char buffer[65536];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        text.append(buffer, count);
+    if (std::ferror(file.get()))
+        return "cannot read " + path + ": " + std::strerror(errno);
+    return std::nullopt;
+}
+
+// A cell as a message shows it: on the one line, and not a screenful.
+std::string Shown(const std::string& cell) {
+    std::string shown = cell.substr(0, 40);
+    for (char& c : shown)
+        c = static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    return cell.size() > shown.size() ? shown + "..." : shown;
+}
+
+bool IsRecordHeader(const std::vector<std::string>& fields) {
+    if (fields.size() != record::Columns.size())
+        return false;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i] != record::Columns[i])
+            return false;
+    return true;
+}
+
+// Every cell of a complete row checked against its column; the first
+// problem, as a message, or the row as a trial.
+std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecord& row) {
+    for (std::size_t i = 0; i < row.Fields.size(); ++i) {
+        if (const auto problem = CellProblem(record::Columns[i], row.Fields[i]))
+            return InputError{At(path, row.Line) + "column " + std::to_string(i + 1) + " (" +
+                              std::string(record::Columns[i]) + "): '" + Shown(row.Fields[i]) +
+                              "' " + *problem};
+    }
+    const auto cell = [&row](std::string_view column) -> const std::string& {
+        return row.Fields[record::ColumnIndex(column)];
+    };
+    Trial trial;
+    trial.Participant = cell("participant");
+    trial.Session = cell("session");
+    trial.Practice = cell("practice") == "1";
+    trial.StartOffset = WholeNumber(cell("start_offset"));
+    trial.LeftDiameter = WholeNumber(cell("left_diameter_px"));
+    trial.RightDiameter = WholeNumber(cell("right_diameter_px"));
+    trial.Cells = row.Fields;
+    return trial;
+}
+
+} // namespace
+
+std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
+                                                     const std::string& text) {
+    if (text.empty())
+        return InputError{path + ": empty file, not a PTalvik record"};
+    const CsvText csv = SplitCsv(text);
+    if (csv.MalformedLine != 0)
+        return InputError{At(path, csv.MalformedLine) + "broken quoting (RFC 4180)"};
+    if (csv.Records.empty() || !IsRecordHeader(csv.Records.front().Fields))
+        return InputError{path + ": not a PTalvik record (its first line is not the header " +
+                          record::HeaderLine() + ")"};
+    RecordFile file;
+    const std::size_t columns = record::Columns.size();
+    for (std::size_t i = 1; i < csv.Records.size(); ++i) {
+        const CsvRecord& row = csv.Records[i];
+        if (row.Fields.size() > columns)
+            return InputError{At(path, row.Line) + std::to_string(row.Fields.size()) +
+                              " columns, where a record has " + std::to_string(columns)};
+        if (row.Fields.size() < columns) {
+            // A row cut off by a power cut, which the recorder ends before
+            // writing the next one.
+            file.Skipped.push_back(At(path, row.Line) + "skipped: a row cut short (" +
+                                   std::to_string(row.Fields.size()) + " of " +
+                                   std::to_string(columns) + " columns)");
+            continue;
+        }
+        auto trial = RowTrial(path, row);
+        if (auto* error = std::get_if<InputError>(&trial))
+            return std::move(*error);
+        file.Trials.push_back(std::move(std::get<Trial>(trial)));
+    }
+    if (csv.UnendedLine != 0)
+        file.Skipped.push_back(At(path, csv.UnendedLine) +
+                               "skipped: the last line has no line end (a row left "
+                               "unfinished when the recorder stopped)");
+    return file;
+}
+
+std::variant<RecordFile, InputError> ReadRecordFile(const std::string& path) {
+    std::string text;
+    if (const auto error = ReadAll(path, text))
+        return InputError{*error};
+    return ParseRecordText(path, text);
+}
+
+} // namespace report
