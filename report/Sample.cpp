@@ -4,10 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numeric>
 
 namespace report {
+
+namespace {
+
+// Far below the two decimals any figure is printed with, far above what
+// rounding leaves.
+constexpr double kSameValue = 1e-9;
+
+} // namespace
 
 std::optional<SampleFigures> Describe(const std::vector<double>& values) {
     if (values.empty())
@@ -17,10 +24,11 @@ std::optional<SampleFigures> Describe(const std::vector<double>& values) {
     figures.Mean = std::accumulate(values.begin(), values.end(), 0.0) / values.size();
     if (values.size() < 2)
         return figures;
-    // Equal values give a rounded mean a hair away from them, and so an SD
-    // a hair above 0 and a t test where there is none.
-    if (std::adjacent_find(values.begin(), values.end(), std::not_equal_to<>()) == values.end()) {
-        figures.Mean = values.front();
+    // Values equal but for rounding (two people's mean illusions worked out
+    // from different trials, say) would give an SD a hair above 0, and so a t
+    // of 10^15 where there is no test to make.
+    const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
+    if (*highest - *lowest <= kSameValue * std::max(1.0, std::fabs(figures.Mean))) {
         figures.Sd = 0.0;
         figures.Ci95 = Interval{figures.Mean, figures.Mean};
         return figures;

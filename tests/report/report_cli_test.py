@@ -1,0 +1,162 @@
+"""ptalvik-report as a command: every refusal (exit code, one-line message,
+nothing written), the merged file, and cells that must not reach a
+spreadsheet as formulas.
+
+Usage: report_cli_test.py PTALVIK_REPORT
+"""
+import csv
+import io
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+from record_fixture import HEADER, row, write
+
+REPORT = sys.argv[1]
+GOOD = [row("P01", 1, 130, practice=1), row("P01", 2, 132), row("P01", 3, 128, start=4)]
+
+# name, files to lay out (name -> text), arguments (D/ is the directory),
+# exit code, what the message says.
+REFUSALS = [
+    ("not a record", {"in.csv": "name,age\nAnn,31\n"}, ["D/in.csv"], 2,
+     "D/in.csv: not a PTalvik record (its first line is not the header participant,"),
+    ("another column set", {"in.csv": HEADER.replace(",version", "")}, ["D/in.csv"], 2,
+     "D/in.csv: not a PTalvik record"),
+    ("a diameter that is not a number",
+     {"in.csv": HEADER + GOOD[0] + GOOD[1].replace(",132,", ",13x,")}, ["D/in.csv"], 2,
+     "D/in.csv:3: column 9 (left_diameter_px): '13x' is not a whole number of 1 or more"),
+    ("a start offset that is not a number",
+     {"in.csv": HEADER + GOOD[1].replace(",-6,", ",-6.5,")}, ["D/in.csv"], 2,
+     "D/in.csv:2: column 7 (start_offset): '-6.5' is not a whole number"),
+    ("practice neither 0 nor 1", {"in.csv": HEADER + GOOD[1].replace(",2,0,", ",2,yes,", 1)},
+     ["D/in.csv"], 2, "D/in.csv:2: column 4 (practice): 'yes' is not 0 or 1"),
+    ("a row with a column too many", {"in.csv": HEADER + GOOD[1].replace("\n", ",x\n")},
+     ["D/in.csv"], 2, "D/in.csv:2: 21 columns, where a record has 20"),
+    ("broken quoting", {"in.csv": HEADER + 'P"1' + GOOD[1][3:]}, ["D/in.csv"], 2,
+     "D/in.csv:2: broken quoting (RFC 4180)"),
+    ("an empty file", {"in.csv": ""}, ["D/in.csv"], 2, "D/in.csv: empty file"),
+    ("only practice trials", {"in.csv": HEADER + GOOD[0]}, ["D/in.csv"], 2,
+     "no trials that are not practice in D/in.csv"),
+    ("a bad file after a good one", {"a.csv": HEADER + "".join(GOOD), "b.csv": "x\n"},
+     ["D/a.csv", "D/b.csv", "--merged", "D/out.csv"], 2, "D/b.csv: not a PTalvik record"),
+    ("a missing file", {}, ["D/none.csv"], 2, "cannot read D/none.csv: No such file"),
+    ("a directory", {}, ["D/sub"], 2, "cannot read D/sub: Is a directory"),
+    ("no file", {}, [], 2, "no record file given (see --help)"),
+    ("an unknown option", {"in.csv": HEADER + "".join(GOOD)}, ["--colour", "D/in.csv"], 2,
+     "Unknown option 'colour'. (see --help)"),
+    ("an unknown format", {"in.csv": HEADER + "".join(GOOD)}, ["--format", "xml", "D/in.csv"],
+     2, "--format must be text, csv or json, not 'xml'"),
+    ("a plot neither PNG nor SVG", {"in.csv": HEADER + "".join(GOOD)},
+     ["--plot", "D/out.gif", "D/in.csv"], 2, "--plot needs a name ending in .png or .svg"),
+    ("--merged twice", {"in.csv": HEADER + "".join(GOOD)},
+     ["--merged", "D/a.csv", "--merged", "D/b.csv", "D/in.csv"], 2, "--merged given more than once"),
+    ("bad input, an existing output", {"in.csv": "x\n"},
+     ["--merged", "D/old.csv", "--plot", "D/old.png", "D/in.csv"], 2, "not a PTalvik record"),
+    ("a merged file that cannot be written", {"in.csv": HEADER + "".join(GOOD)},
+     ["--merged", "D/missing/out.csv", "D/in.csv"], 1, "cannot write D/missing/out.csv"),
+    ("a plot that cannot be written", {"in.csv": HEADER + "".join(GOOD)},
+     ["--plot", "D/old.csv/out.png", "D/in.csv"], 1, "cannot write D/old.csv/out.png"),
+    ("a good merged file, a plot that cannot be written", {"in.csv": HEADER + "".join(GOOD)},
+     ["--merged", "D/old.csv", "--plot", "D/missing/out.svg", "D/in.csv"], 1,
+     "cannot write D/missing/out.svg"),
+]
+
+
+def listing(folder):
+    """Every path under `folder` with its contents."""
+    found = {}
+    for where, dirs, files in os.walk(folder):
+        for name in dirs:
+            found[os.path.join(where, name)] = "dir"
+        for name in files:
+            with open(os.path.join(where, name), "rb") as f:
+                found[os.path.join(where, name)] = f.read()
+    return found
+
+
+def refusal(name, files, args, code, message):
+    with tempfile.TemporaryDirectory() as folder:
+        for file, text in {"old.csv": "earlier\n", "old.png": "earlier picture", **files}.items():
+            with open(os.path.join(folder, file), "w", encoding="utf-8") as f:
+                f.write(text)
+        os.mkdir(os.path.join(folder, "sub"))
+        before = listing(folder)
+        done = subprocess.run([REPORT, *(a.replace("D/", folder + "/") for a in args)],
+                              capture_output=True, text=True, timeout=60)
+        err = done.stderr.replace(folder + "/", "D/")
+        problems = []
+        if done.returncode != code:
+            problems.append(f"exit {done.returncode}, not {code}")
+        if not (err.startswith("ptalvik-report: ") and err.count("\n") == 1 and message in err):
+            problems.append(f"message {err!r}, not one line with {message!r}")
+        if done.stdout:
+            problems.append(f"printed {done.stdout!r}")
+        if listing(folder) != before:
+            problems.append("files were added, removed or changed")
+        return [f"{name}: {p}" for p in problems]
+
+
+def run(args):
+    done = subprocess.run([REPORT, *args], capture_output=True, text=True, timeout=60)
+    assert done.returncode == 0, f"{args}: exit {done.returncode}: {done.stderr}"
+    return done
+
+
+def merged_problems(folder):
+    """A class's file holds every complete row once, under one header, and
+    reports as its parts do; the plot beside it is an SVG."""
+    a = write(os.path.join(folder, "a.csv"), GOOD)
+    b = write(os.path.join(folder, "b.csv"), [row("P02", 1, 126), row("P02", 2, 1)[:25]])
+    out, svg = os.path.join(folder, "class.csv"), os.path.join(folder, "class.svg")
+    run(["--merged", out, "--plot", svg, a, b])
+    problems = []
+    with open(out, encoding="utf-8") as f:
+        if f.read() != HEADER + "".join(GOOD) + row("P02", 1, 126):
+            problems.append("the merged file is not the header and every complete row")
+    if run(["--format", "json", out]).stdout != run(["--format", "json", a, b]).stdout:
+        problems.append("the merged file reports otherwise than its parts")
+    with open(svg, encoding="utf-8") as f:
+        if "<svg" not in f.read():
+            problems.append("the plot is no SVG")
+    return problems
+
+
+def formula_problems(folder):
+    """A label a spreadsheet would run is written as text; numbers stay numbers."""
+    path = write(os.path.join(folder, "f.csv"), [row("=1+1", 1, 130), row("@SUM", 1, 128)])
+    merged = os.path.join(folder, "m.csv")
+    table = run(["--format", "csv", "--merged", merged, path]).stdout
+    with open(merged, encoding="utf-8") as f:
+        rows = list(csv.DictReader(f))
+    labels = [r["participant"] for r in csv.DictReader(io.StringIO(table))]
+    problems = []
+    if [r["participant"] for r in rows] != ["'=1+1", "'@SUM"] or rows[0]["start_offset"] != "-6":
+        problems.append(f"merged cells: {rows}")
+    if labels != ["'=1+1", "'@SUM", ""]:
+        problems.append(f"CSV labels: {labels}")
+    if json.loads(run(["--format", "json", path]).stdout)["participants"][0]["participant"] != "=1+1":
+        problems.append("JSON does not keep the label as it is")
+    return problems
+
+
+def main():
+    problems = []
+    for case in REFUSALS:
+        problems += refusal(*case)
+    with tempfile.TemporaryDirectory() as folder:
+        problems += merged_problems(folder) + formula_problems(folder)
+    help_text = run(["--help"]).stdout
+    if not all(o in help_text for o in ["--format", "--merged", "--plot", "--version"]):
+        problems.append(f"--help: {help_text}")
+    if not run(["--version"]).stdout.startswith("ptalvik-report 1."):
+        problems.append("--version")
+    for problem in problems:
+        print("report_cli_test:", problem, file=sys.stderr)
+    print(f"report_cli_test: {len(REFUSALS)} refusals, {'failed' if problems else 'passed'}")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
