@@ -25,7 +25,7 @@ QScatterSeries* Dots(const QString& name, QScatterSeries::MarkerShape shape, con
     series->setName(name);
     series->setMarkerShape(shape);
     series->setMarkerSize(size);
-    series->setPen(QPen(pen, 1.5));
+    series->setPen(QPen(pen, 2));
     series->setBrush(brush);
     return series;
 }

@@ -40,6 +40,9 @@ QByteArray Svg(QGraphicsScene& scene, QSize size) {
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
     generator.setSize(size);
+    // The PNG's resolution, so that the text is the same size in both and a
+    // reader shows the SVG at the PNG's size.
+    generator.setResolution(96);
     generator.setViewBox(QRect(QPoint(0, 0), size));
     generator.setTitle(QStringLiteral("Matched left diameter per participant"));
     Draw(scene, generator, size);
