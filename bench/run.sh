@@ -6,8 +6,9 @@
 # server of their own (bench/first_frame.cpp); and a key press is timed from
 # outside, PTalvik and a bare Qt window that repaints one pixel per press
 # (bench/floor_window.cpp) side by side on X servers of 1280 x 720, 3840 x
-# 2160 and 7680 x 4320 (bench/key_press_cost.cpp). Exits 1 if a target is
-# missed.
+# 2160 and 7680 x 4320 (bench/key_press_cost.cpp); and ptalvik-report is
+# timed on a class of 30 participants of 20 trials each. Exits 1 if a target
+# is missed.
 # Usage: bench/run.sh [rounds] [key rounds]
 #   rounds: start-up rounds, 21 by default; key rounds: runs of 1000 presses
 #   per program and screen, 3 by default (a run at 8K takes several seconds)
@@ -19,7 +20,7 @@ key_rounds=${2:-3}
 scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target window_bench bare_window first_frame \
-  floor_window key_press_cost ptalvik >/dev/null
+  floor_window key_press_cost ptalvik ptalvik-report >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the
 # window tests use.
@@ -96,6 +97,36 @@ for screen in "${screens[@]}"; do
   stop_xvfb
 done
 
+# A class's report: 30 participants of 20 trials each (2 of them practice),
+# a file each, as the recorder writes them; eleven runs printing the table,
+# eleven also drawing the plot.
+echo "bench: ptalvik-report on a class of 30 participants x 20 trials..." >&2
+mkdir "$work/class"
+for p in $(seq -w 1 30); do
+  awk -v p="$p" -v header="$(head -1 docs/sample-class/p01.csv)" 'BEGIN {
+    srand(p); print header
+    for (t = 1; t <= 20; t++) {
+      start = (t % 2 ? -1 : 1) * int(2 + rand() * 23); final = -int(2 + rand() * 10)
+      printf "P%s,,%d,%d,2026-12-15T09:00:%02d.000Z,%d,%d,%d,%d,144,%d,%d,0,1920,1080,96,0.2646,xcb,%d,1.0\n",
+        p, t, (t <= 2), t, 4000 + int(rand() * 9000), start, final, 144 + 2 * final,
+        (start > final ? start - final : 0), (final > start ? final - start : 0), 1000 + p
+    }
+  }' >"$work/class/p$p.csv"
+done
+report=build-bench/app/report/ptalvik-report
+elapsed_ms() { # runs the command, prints its wall time in ms
+  local start
+  start=$(date +%s%N)
+  "$@" >/dev/null || exit 1
+  awk -v ns=$(($(date +%s%N) - start)) 'BEGIN { printf "%.1f\n", ns / 1e6 }'
+}
+for round in $(seq 11); do
+  elapsed_ms "$report" "$work"/class/*.csv >>"$work/report.runs"
+  elapsed_ms "$report" --plot "$work/class.png" "$work"/class/*.csv >>"$work/report_plot.runs"
+done
+report_ms=$(median <"$work/report.runs")
+report_plot_ms=$(median <"$work/report_plot.runs")
+
 missed=0
 row() { # what, measured, target, met (1 or 0)
   local verdict=met
@@ -144,4 +175,7 @@ row "start-up to the first painted frame, whole process" \
 row "peak memory at the Waiting screen" \
   "$memory_ratio ($(awk -v k="$memory_program" 'BEGIN { printf "%.1f", k / 1024 }') MiB; bare Qt window $(awk -v k="$memory_bare" 'BEGIN { printf "%.1f", k / 1024 }') MiB)" \
   "at most 1.25 x the bare program" "$(le "$memory_ratio" 1.25)"
+row "ptalvik-report, a class of 30 participants x 20 trials (30 files), whole process" \
+  "$report_ms ms; with --plot class.png: $report_plot_ms ms" "at most 1000 ms" \
+  "$(le "$report_plot_ms" 1000)"
 exit "$missed"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs into a scratch directory, as a package build would, and checks
-# what a desktop needs: both programs, a valid desktop entry that starts the
-# installed program, and the icon it names in both sizes.
+# what a desktop needs: the three programs, a valid desktop entry that starts the
+# installed program, the icon it names in both sizes, and the manual pages.
 # Usage: install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 
@@ -18,7 +18,7 @@ fail() {
 DESTDIR=$root cmake --install "$build" --prefix /usr --component ptalvik >/dev/null
 usr=$root/usr
 
-for program in ptalvik ptalvik-render; do
+for program in ptalvik ptalvik-render ptalvik-report; do
   [[ -x $usr/bin/$program ]] || fail "$program not installed"
 done
 
@@ -39,9 +39,18 @@ cmp -s "$source/app/icons/ptalvik-32.png" "$small" || fail "32x32 icon missing o
 [[ $(identify -format '%m %wx%h' "$small") == 'PNG 32x32' ]] || fail "32x32 icon is not a 32x32 PNG"
 cmp -s "$source/app/icons/ptalvik.svg" "$scalable" || fail "scalable icon missing or wrong"
 
-# The installed tool runs from where it was put.
+for page in ptalvik ptalvik-render ptalvik-report; do
+  gzip -t "$usr/share/man/man1/$page.1.gz" 2>/dev/null || fail "no manual page $page(1)"
+done
+
+# The installed tools run from where they were put.
 "$usr/bin/ptalvik-render" --size 64x48 --offset 0 -o "$root/scene.png" ||
   fail "the installed ptalvik-render does not run"
 [[ $(identify -format '%m %wx%h' "$root/scene.png") == 'PNG 64x48' ]] ||
   fail "the installed ptalvik-render wrote no 64x48 PNG"
+# The sample class: a table row per participant and a plot.
+"$usr/bin/ptalvik-report" --plot "$root/plot.png" "$source"/docs/sample-class/*.csv \
+  >"$root/table.txt" || fail "the installed ptalvik-report does not run"
+grep -q '^mean of 6 participants ' "$root/table.txt" || fail "ptalvik-report printed $(cat "$root/table.txt")"
+[[ $(identify -format '%m' "$root/plot.png") == PNG ]] || fail "the installed ptalvik-report drew no PNG"
 echo "install_test: passed"

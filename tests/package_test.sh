@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package and handles it as a lab machine would: lintian
 # and the AppStream validator find nothing to object to, apt installs it,
-# both installed programs run, the desktop entry is valid, man knows both
-# pages, and apt purge leaves no file of it behind.
+# the three installed programs run, the desktop entry is valid, man knows
+# their pages, and apt purge leaves no file of it behind.
 #
 # It installs into this machine (as root, or through sudo), so only one run
 # at a time, and it purges again however it ends. scripts/test.sh runs it
@@ -129,6 +129,15 @@ mkdir "$work/scratch"
   fail "ptalvik-render wrote no 640x480 PNG"
 (($(convert "$work/scratch/scene.png" -colorspace Gray -format '%[fx:int(255*minima)]' info:) < 64)) ||
   fail "the scene has no dark pixels: no circles drawn"
+# ptalvik-report reads the sample class and plots it, without a display.
+out=$(ptalvik-report --version) || fail "ptalvik-report --version failed"
+[[ $out == "ptalvik-report $version" ]] || fail "ptalvik-report --version said '$out'"
+records=("$PWD"/docs/sample-class/*.csv)
+(cd "$work/scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+  ptalvik-report --plot class.png "${records[@]}" >table.txt) ||
+  fail "ptalvik-report could not report on the sample class"
+grep -q '^mean of 6 participants ' "$work/scratch/table.txt" || fail "ptalvik-report printed no pooled row"
+[[ $(identify -format '%m' "$work/scratch/class.png") == PNG ]] || fail "ptalvik-report drew no PNG"
 # The window program finds its platform plugin and keeps running until
 # stopped (timeout's 124).
 status=0
@@ -146,13 +155,15 @@ appstreamcli validate --no-net "/$metainfo" >/dev/null || fail "installed metain
 
 "${sudo_cmd[@]}" mandb -q
 apropos=$(man -k ptalvik)
-for page in 'ptalvik (1)' 'ptalvik-render (1)'; do
+for page in 'ptalvik (1)' 'ptalvik-render (1)' 'ptalvik-report (1)'; do
   grep -qF "$page" <<<"$apropos" || fail "man -k ptalvik does not list $page: $apropos"
 done
-# The page covers every option the program's --help lists.
-page=$(LC_ALL=C MANWIDTH=200 man -P cat ptalvik-render 2>/dev/null)
-for option in $(ptalvik-render --help | grep -o -- '--[a-z]\+' | sort -u); do
-  grep -qF -- "$option" <<<"$page" || fail "ptalvik-render(1) does not mention $option"
+# Each tool's page covers every option its --help lists.
+for tool in ptalvik-render ptalvik-report; do
+  page=$(LC_ALL=C MANWIDTH=200 man -P cat "$tool" 2>/dev/null)
+  for option in $("$tool" --help | grep -o -- '--[a-z]\+' | sort -u); do
+    grep -qF -- "$option" <<<"$page" || fail "$tool(1) does not mention $option"
+  done
 done
 
 echo "package_test: purging..."
