@@ -15,8 +15,9 @@ run=(
   fonts-ipafont-gothic
   qt6-wayland
   # ptalvik-report: its plot (Qt Charts, whose CMake files also ask for
-  # Qt OpenGL's), its SVG, and Student's t (Boost.Math).
-  qt6-charts-dev libqt6opengl6-dev libqt6svg6-dev libboost-dev
+  # Qt OpenGL's), its SVG (qt6-svg-dev, which provides libqt6svg6-dev), and
+  # Student's t (Boost.Math).
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libboost-dev
 )
 # dpkg-shlibdeps works out the package's library dependencies; CPack needs
 # file(1) to find the binaries to give it.
