@@ -15,7 +15,8 @@ bool RunsAsFormula(std::string_view text) {
 } // namespace
 
 std::string CsvCell(std::string_view text) {
-    std::string cell = RunsAsFormula(text) ? "'" + std::string(text) : std::string(text);
+    std::string cell = RunsAsFormula(text) ? "'" : "";
+    cell += text;
     if (cell.find_first_of(",\"\r\n") == std::string::npos)
         return cell;
     std::string quoted = "\"";
@@ -29,8 +30,11 @@ std::string CsvCell(std::string_view text) {
 
 std::string CsvLine(const std::vector<std::string>& cells) {
     std::string line;
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        line += (i ? "," : "") + CsvCell(cells[i]);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += CsvCell(cells[i]);
+    }
     return line + '\n';
 }
 
