@@ -26,6 +26,7 @@ test=(
   clang-14 libclang-rt-14-dev
   fontconfig fonts-dejavu-core
   lintian appstream man-db
+  python3-pandas python3-numpy
 )
 # perf samples both sides of the X socket in bench/profile_press.sh.
 bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)
