@@ -32,17 +32,20 @@ class Lock {
     int fd_;
 };
 
-// Writes all of `text` in one call; on anything less, takes the part that
-// went out back off the end, so that no partial line is left behind.
+// Writes all of `text` in one call. Should that write fall short, a second
+// one, for the rest, either completes the line (still under the lock) or
+// says why not; then the part that went out is taken back off the end, so
+// that no partial line is left behind.
 std::string WriteWhole(int fd, const std::string& text, off_t sizeBefore) {
-    const ssize_t written = write(fd, text.data(), text.size());
-    if (written == static_cast<ssize_t>(text.size())) {
-        if (fdatasync(fd) != 0)
-            return Why();
-        return {};
+    ssize_t written = write(fd, text.data(), text.size());
+    if (written > 0 && written < static_cast<ssize_t>(text.size())) {
+        const ssize_t rest = write(fd, text.data() + written, text.size() - written);
+        written = rest < 0 ? rest : written + rest;
     }
-    const std::string why = written < 0 ? Why() : "only part of it could be written";
-    if (written > 0 && ftruncate(fd, sizeBefore) == 0)
+    if (written == static_cast<ssize_t>(text.size()))
+        return fdatasync(fd) == 0 ? std::string() : Why();
+    const std::string why = written < 0 ? Why() : "the disk took only part of it";
+    if (ftruncate(fd, sizeBefore) == 0)
         fdatasync(fd);
     return why;
 }

@@ -65,13 +65,13 @@ TrialEnd RecordedSession::TrialShown(std::int32_t finalOffset) {
     if (why.empty()) {
         ++recorded_;
     } else {
-        const std::string what = "trial " + std::to_string(current_.Trial) +
-                                 " could not be recorded in " + file_.Path() + ": " + why;
+        const std::string lost = std::to_string(current_.Trial) + " could not be recorded in " +
+                                 file_.Path() + ": " + why;
         // The one copy of the row left: whole, on a line of its own.
-        std::fprintf(stderr, "ptalvik: %s. Its row, to add by hand:\n%s", what.c_str(),
+        std::fprintf(stderr, "ptalvik: trial %s. Its row, to add by hand:\n%s", lost.c_str(),
                      row.c_str());
         std::fflush(stderr);
-        end.Error = "The " + what + ". Its row has been written to standard error";
+        end.Error = "Trial " + lost + ". Its row has been written to standard error";
     }
     end.TrialsRecorded = recorded_;
     end.SessionComplete = options_.Trials > 0 && static_cast<int>(ended_.size()) >= options_.Trials;
