@@ -84,13 +84,18 @@ void PtalvikCliTest::initTestCase() {
     QVERIFY(QDir(d).mkdir(QStringLiteral("folder.csv")));
 }
 
-void PtalvikCliTest::refusals_data() {
-    QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
-    const QString ok = QStringLiteral("--record %D/new.csv --participant P01");
-    const auto row = [&](const char* name, const QString& arguments, const char* message) {
-        QTest::newRow(name) << arguments.split(QLatin1Char(' ')) << QString::fromUtf8(message);
-    };
+namespace {
+
+// A run that would start a recorded session, to add a fault to.
+const QString ok = QStringLiteral("--record %D/new.csv --participant P01");
+
+void Row(const char* name, const QString& arguments, const char* message) {
+    QTest::newRow(name) << arguments.split(QLatin1Char(' ')) << QString::fromUtf8(message);
+}
+
+// Options unknown, without their value, given twice or without their pair.
+void OptionRows() {
+    const auto row = Row;
     row("unknown option", ok + " --colour red", "unknown option '--colour'");
     row("unknown short option", "-x", "unknown option '-x'");
     row("a toolkit option", "-platform xcb", "unknown option '-platform'");
@@ -107,6 +112,11 @@ void PtalvikCliTest::refusals_data() {
     row("practice without record", "--practice 1", "--practice needs --record");
     row("start without record", "--start random", "--start needs --record");
     row("seed without start", ok + " --seed 7", "--seed needs --start random");
+}
+
+// Labels, counts and seeds not of their form; files refused.
+void ValueRows() {
+    const auto row = Row;
     const char* badLabel = "--participant must be 1 to 64 letters, digits";
     row("formula =", "--record %D/new.csv --participant =1+2", badLabel);
     row("formula +", "--record %D/new.csv --participant +A1", badLabel);
@@ -145,6 +155,15 @@ void PtalvikCliTest::refusals_data() {
     row("foreign header", "--record %D/foreign.csv --participant P01", foreign);
     row("other column set", "--record %D/other_columns.csv --participant P01", foreign);
     row("header after a BOM", "--record %D/bom.csv --participant P01", foreign);
+}
+
+} // namespace
+
+void PtalvikCliTest::refusals_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    OptionRows();
+    ValueRows();
 }
 
 void PtalvikCliTest::refusals() {
