@@ -9,6 +9,8 @@
 #   full_disk        a small tmpfs of a mount namespace of its own, filled
 #                    before a Show: the error box, the row on stderr, the
 #                    earlier rows untouched, the next trial recorded
+#   two_programs     two programs started at once on one new file, trials
+#                    played in each in turn: one header, every row whole
 set -euo pipefail
 
 row=$1
@@ -56,6 +58,8 @@ got = [(r["trial"], r["final_offset"]) for r in rows if r["participant"] == "P01
 assert got == [tuple(w) for w in wanted], (got, wanted)
 PY
 }
+
+two_windows() { (($(xdotool search --onlyvisible --name '^Form1$' | wc -l) == 2)); }
 
 killed() {
   kill -9 "$app"
@@ -145,6 +149,34 @@ PY
       fail "the next trial's row is $(tail -1 "$record")"
     exit_through_exit_button
     grep -q "^Rows recorded in $record: 1 of 2$" "$work/stdout" || fail "summary: $(cat "$work/stdout")"
+    ;;
+  two_programs)
+    start_xvfb 1024x768
+    for participant in P01 P02; do
+      "$program" --record "$record" --participant $participant >/dev/null 2>>"$program_log" &
+      helpers+=($!)
+    done
+    within 10 two_windows || fail "two windows did not come up"
+    # Without a window manager, the keyboard goes where it is put.
+    windows=($(xdotool search --onlyvisible --name '^Form1$'))
+    for trial in 1 2; do
+      for window in "${windows[@]}"; do
+        xdotool windowfocus --sync "$window"
+        # The window, given the keyboard, puts it on GO.
+        press Return
+        press m m n Tab Tab space
+      done
+    done
+    within 5 lines_in "$record" 5 || fail "not four rows: $(cat "$record")"
+    /usr/bin/python3 - "$record" <<'PY' || fail "the file is not as expected: $(cat "$record")"
+import csv, sys
+lines = open(sys.argv[1], newline="").read().split("\n")
+assert lines.pop() == "" and lines[0].startswith("participant,session,trial,"), lines
+rows = list(csv.DictReader(lines))
+assert len(rows) == 4 and all(len(r) == 20 and None not in r.values() for r in rows), rows
+got = sorted((r["participant"], r["trial"], r["final_offset"]) for r in rows)
+assert got == [("P01", "1", "1"), ("P01", "2", "2"), ("P02", "1", "1"), ("P02", "2", "2")], got
+PY
     ;;
   *)
     fail "no such row: $row"
