@@ -1,16 +1,30 @@
 // PTalvik: the size-contrast illusion of circles. Match the left central
-// circle to the right one with N and M, then ask for both true sizes.
+// circle to the right one with N and M, then ask for both true sizes. With
+// --record, every trial is kept as a row of a CSV file.
 #include "platform/Application.h"
 #include "platform/Exceptions.h"
 #include "platform/FontConfigPreload.h"
+#include "session/RecordedSession.h"
 #include "window/MissingGlyphs.h"
 #include "window/UTalvik.h"
 
 #include <cstdio>
+#include <memory>
 
-int main(int argc, char* argv[]) {
+namespace {
+
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "ptalvik: %s\n", message.c_str());
+    return 2;
+}
+
+int RunWindow(char* programName) {
     FontConfigPreload fonts;
-    TApplication application(argc, argv);
+    // The toolkit gets none of the command line: its own options (-session,
+    // -style, ...) would take ours for its.
+    int toolkitArgc = 1;
+    char* toolkitArgv[] = {programName, nullptr};
+    TApplication application(toolkitArgc, toolkitArgv);
     try {
         Application->Initialize();
         fonts.Wait(); // the window's texts are measured from here on
@@ -24,4 +38,35 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const session::Command command =
+        session::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (const auto* error = std::get_if<session::UsageError>(&command))
+        return Refuse(error->Message + " (see --help)");
+    if (std::holds_alternative<session::HelpRequest>(command)) {
+        std::fputs(session::Usage, stdout);
+        return 0;
+    }
+    if (std::holds_alternative<session::VersionRequest>(command)) {
+        std::fputs("ptalvik " PTALVIK_VERSION "\n", stdout);
+        return 0;
+    }
+    const auto& options = std::get<session::SessionOptions>(command);
+    if (options.RecordPath.empty())
+        return RunWindow(argv[0]);
+
+    auto opened = session::RecordFile::Open(options.RecordPath);
+    if (const auto* error = std::get_if<std::string>(&opened))
+        return Refuse(*error);
+    session::RecordedSession recorded(options, std::move(std::get<session::RecordFile>(opened)),
+                                      PTALVIK_VERSION);
+    SessionEvents = &recorded;
+    const int status = RunWindow(argv[0]);
+    SessionEvents = nullptr;
+    std::fputs(recorded.EndSummary().c_str(), stdout);
+    return status;
 }

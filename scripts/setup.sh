@@ -30,6 +30,7 @@ test=(
   clang-14 libclang-rt-14-dev
   fontconfig fonts-dejavu-core
   lintian appstream man-db
+  python3-pandas python3-numpy
   python3-scipy
 )
 # perf samples both sides of the X socket in bench/profile_press.sh.

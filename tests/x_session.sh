@@ -66,9 +66,12 @@ start_helper() {
 
 # Starts $program in the background as $app, its stderr in $program_log, and
 # returns once `ready` (by default: its window holds the keyboard) holds.
+# Its arguments are those in `program_args`, its stdout goes to `program_out`.
+program_args=()
+program_out=/dev/null
 start_program() {
   local ready=${1:-focused_on_program}
-  "$program" >/dev/null 2>"$program_log" &
+  "$program" "${program_args[@]}" >"$program_out" 2>"$program_log" &
   app=$!
   within 10 ready_or_program_gone "$ready"
   kill -0 "$app" 2>/dev/null || fail "the program ended before its window was up"

@@ -27,6 +27,7 @@ void WarnOfTextsNotShown(const QString& face) {
         {QStringLiteral("the prompt"), PromptText},
         {QStringLiteral("the key instructions"), InstructionLine},
         {QStringLiteral("the result line"), LeftDiameterText + PixelsText + RightDiameterText},
+        {QStringLiteral("the end of a session"), SessionEndText + PressExitText},
     };
     const QStringList missing = TextsNotShown(face, texts);
     if (missing.isEmpty())

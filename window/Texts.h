@@ -10,3 +10,6 @@ inline const String InstructionLine =
 inline const String LeftDiameterText = QStringLiteral("左円の直径 = ");
 inline const String PixelsText = QStringLiteral(" ピクセル");
 inline const String RightDiameterText = QStringLiteral("     右円の直径 = ");
+// After the last trial of a session of a set length: no GO any more.
+inline const String SessionEndText = QStringLiteral("セッション終了     記録した試行数 = ");
+inline const String PressExitText = QStringLiteral("     Exitボタンを押して下さい");

@@ -1,7 +1,10 @@
 #include "UTalvik.h"
 
+#include "ScreenFacts.h"
 #include "TrialScene.h"
 #include "stimulus/FigureDrawing.h"
+
+#include <stdexcept>
 
 TForm1* Form1 = nullptr;
 
@@ -11,6 +14,8 @@ std::int32_t CenterY = 0;
 std::int32_t BaseRadius = 0;
 std::int32_t RadiusOffset = 0;
 bool Adjusting = false;
+
+session::TrialEvents* SessionEvents = nullptr;
 
 namespace {
 
@@ -33,6 +38,11 @@ stimulus::Layout TrialLayout() {
     layout.CenterY = CenterY;
     layout.BaseRadius = BaseRadius;
     return layout;
+}
+
+void TellSession(session::Press press) {
+    if (SessionEvents)
+        SessionEvents->Pressed(press);
 }
 
 } // namespace
@@ -73,6 +83,10 @@ void TForm1::GOButtonClick(TObject*) {
     ShowButton->SetLeft(Canvas->TextWidth(InstructionLine) + 2 * ExitButton->Width());
     // An offset left from a larger screen may not fit this one.
     RadiusOffset = stimulus::StartingRadiusOffset(layout, RadiusOffset);
+    if (SessionEvents)
+        RadiusOffset = SessionEvents->TrialStarted({ClientWidth(), ClientHeight(), BaseRadius,
+                                                    stimulus::LowestRadiusOffset(layout),
+                                                    RadiusOffset, ScreenFactsOf(*this)});
     DrawTrialScene(*Canvas, Scene, layout, QSize(ClientWidth(), ClientHeight()),
                    2 * ExitButton->Width(), RadiusOffset);
     Adjusting = true;
@@ -83,10 +97,18 @@ void TForm1::FormKeyPress(TObject*, char& Key) {
         return;
     // The left circle keeps at least one pixel of radius: below that the
     // diameter reported would be zero or negative.
-    if ((Key == 'N' || Key == 'n') && RadiusOffset > stimulus::LowestRadiusOffset(TrialLayout()))
-        RedrawLeftFigure(RadiusOffset - 1);
-    if (Key == 'M' || Key == 'm')
+    if (Key == 'N' || Key == 'n') {
+        if (RadiusOffset > stimulus::LowestRadiusOffset(TrialLayout())) {
+            RedrawLeftFigure(RadiusOffset - 1);
+            TellSession(session::Press::Smaller);
+        } else {
+            TellSession(session::Press::Refused);
+        }
+    }
+    if (Key == 'M' || Key == 'm') {
         RedrawLeftFigure(RadiusOffset + 1);
+        TellSession(session::Press::Larger);
+    }
 }
 
 void TForm1::ShowButtonClick(TObject*) {
@@ -98,10 +120,25 @@ void TForm1::ShowButtonClick(TObject*) {
     GOButton->SetVisible(true);
     ShowButton->SetEnabled(false);
     Adjusting = false;
+    if (SessionEvents)
+        TellSessionOfShow();
 }
 
 void TForm1::ExitButtonClick(TObject*) {
     Close();
+}
+
+// The trial is over: recorded, and perhaps the last of the session. A row
+// that could not be written is an error the application's box shows.
+void TForm1::TellSessionOfShow() {
+    const session::TrialEnd end = SessionEvents->TrialShown(RadiusOffset);
+    if (end.SessionComplete) {
+        GOButton->SetVisible(false);
+        Canvas->TextOut(ExitButton->Width(), 4 * ExitButton->Height(),
+                        SessionEndText + IntToStr(end.TrialsRecorded) + PressExitText);
+    }
+    if (!end.Error.empty())
+        throw std::runtime_error(end.Error);
 }
 
 void TForm1::DrawCircle(std::int32_t X, std::int32_t Y, std::int32_t R) {

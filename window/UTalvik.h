@@ -4,6 +4,7 @@
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "session/TrialEvents.h"
 
 #include <cstdint>
 
@@ -26,6 +27,7 @@ class TForm1 : public TForm {
   private:
     void DrawCircle(std::int32_t X, std::int32_t Y, std::int32_t R);
     void RedrawLeftFigure(std::int32_t NewOffset);
+    void TellSessionOfShow();
 };
 
 extern TForm1* Form1;
@@ -37,3 +39,6 @@ extern std::int32_t CenterY;
 extern std::int32_t BaseRadius;
 extern std::int32_t RadiusOffset;
 extern bool Adjusting;
+
+// The recorded session the handlers tell of each trial; none without one.
+extern session::TrialEvents* SessionEvents;

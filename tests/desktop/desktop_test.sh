@@ -13,6 +13,10 @@
 #   shrink_waiting  openbox: shrink and enlarge the window before the first trial
 #   quick_click     no window manager: a click on GO in a window that lost the
 #                   focus, press and release back to back
+#   record_bare     no window manager: a recorded session of three trials
+#                   from seeded random starts, played twice, its file read
+#                   with pandas (check_record.py)
+#   record_openbox  the same under openbox
 set -euo pipefail
 
 row=$1
@@ -220,6 +224,60 @@ weston_shows_window() {
     -fill white -opaque "$ground" -format '%[fx:int(mean*w*h)]' info:) > 435 * 300 * 3 / 4))
 }
 
+# --- a recorded session --------------------------------------------------------
+
+lines_in() { [[ -f $1 ]] && (($(wc -l <"$1") == $2)); }
+
+# After the session's last Show: the result line, and in GO's place the
+# session's end; GO does not come back.
+shows_session_end() {
+  shoot
+  local x y w h first=1 go=0 ended=0
+  while read -r x y w h; do
+    if ((first)); then
+      ((x == 0 && y == 0)) || return 1
+      exit_w=$w exit_h=$h first=0
+    elif ((x == 0 && y == 4 * exit_h)); then
+      go=$((go + 1))
+    elif ((y >= 4 * exit_h && y < 6 * exit_h && x >= exit_w)); then
+      ended=$((ended + 1))
+    fi
+  done <<<"$(scene_differences)"
+  ((!first && go == 0 && ended >= 1))
+}
+
+# Three trials from seeded random starts, the first for practice, with the
+# presses check_record.py is told of; then Exit. RECORD SUMMARY.
+record_session() {
+  program_args=(--record "$1" --participant P01 --session A --trials 3 --practice 1
+    --start random --seed 7)
+  program_out=$2
+  start_program
+  client_x
+  press Return # GO
+  await_new_size "GO (Enter)"
+  press n n n m Tab Tab space # 3 N, 1 M, Show
+  within 5 lines_in "$1" 2 || fail "no row after the first Show"
+  press Tab Return m m m m n Tab Tab space
+  within 5 lines_in "$1" 3 || fail "no row after the second Show"
+  press Tab Return n Tab Tab space
+  within 5 lines_in "$1" 4 || fail "no row after the third Show"
+  offset=$(tail -1 "$1" | cut -d, -f8)
+  expect "the session's end" shows_session_end
+  xdotool mousemove $((cx + 20)) $((cy + 10)) click 1 # Exit
+  expect_clean_exit Exit
+}
+
+play_recorded_sessions() {
+  record_session "$work/first.csv" "$work/first.txt"
+  cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-end.png" 2>/dev/null || true
+  record_session "$work/second.csv" "$work/second.txt"
+  "$render" --size "${cw}x${ch}" --offset 0 --layout >"$work/layout.json"
+  /usr/bin/python3 "$(dirname "$0")/check_record.py" "$work/first.csv" "$work/second.csv" \
+    "$work/first.txt" "$work/layout.json" "$cw" "$ch" 7 xcb 3:1:0 1:4:0 1:0:0 ||
+    fail "the record: $(cat "$work/first.csv")"
+}
+
 # --- the rows ----------------------------------------------------------------
 
 case $row in
@@ -326,6 +384,15 @@ case $row in
     expect "Space after the click" shows_trial
     press Tab space
     expect_clean_exit "Exit (Tab, Space)"
+    ;;
+  record_bare)
+    start_xvfb 1024x768
+    play_recorded_sessions
+    ;;
+  record_openbox)
+    start_xvfb 1024x768
+    start_openbox
+    play_recorded_sessions
     ;;
   *)
     fail "no such row: $row"

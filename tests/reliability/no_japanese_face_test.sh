@@ -37,7 +37,8 @@ xdotool key n n m
 exit_through_exit_button
 
 (($(wc -l <"$work/stderr") == 1)) || fail "not exactly one line on stderr"
-for expected in fonts-ipafont-gothic "the prompt" "the key instructions" "the result line"; do
+for expected in fonts-ipafont-gothic "the prompt" "the key instructions" "the result line" \
+  "the end of a session"; do
   grep -qF "$expected" "$work/stderr" || fail "stderr does not mention $expected"
 done
 echo "no_japanese_face: passed: $(cat "$work/stderr")"

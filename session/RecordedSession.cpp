@@ -1,0 +1,86 @@
+#include "RecordedSession.h"
+
+#include "Summary.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace session {
+
+RecordedSession::RecordedSession(SessionOptions options, RecordFile file, std::string version)
+    : options_(std::move(options)), file_(std::move(file)), version_(std::move(version)) {
+    if (options_.RandomStarts) {
+        options_.Seed = options_.Seed.value_or(ClockSeed());
+        starts_.emplace(*options_.Seed);
+    }
+}
+
+std::int32_t RecordedSession::TrialStarted(const TrialStart& start) {
+    current_ = TrialRecord{};
+    current_.Participant = options_.Participant;
+    current_.Session = options_.Session;
+    current_.Trial = static_cast<int>(ended_.size()) + 1;
+    current_.Practice = current_.Trial <= options_.Practice;
+    current_.StartedAt = std::chrono::system_clock::now();
+    startedAt_ = std::chrono::steady_clock::now();
+    current_.ClientWidth = start.ClientWidth;
+    current_.ClientHeight = start.ClientHeight;
+    current_.ScreenDpi = start.Screen.Dpi;
+    current_.MmPerPixel = start.Screen.MmPerPixel;
+    current_.Platform = start.Screen.Platform;
+    current_.Seed = options_.Seed;
+    current_.Version = version_;
+    baseRadius_ = start.BaseRadius;
+    // A start below the one-pixel floor (a tiny window) is raised to it.
+    current_.StartOffset = starts_ ? std::max(start.LowestOffset, starts_->Next(start.BaseRadius))
+                                   : start.CarriedOffset;
+    return current_.StartOffset;
+}
+
+void RecordedSession::Pressed(Press press) {
+    switch (press) {
+    case Press::Smaller:
+        ++current_.PressesSmaller;
+        break;
+    case Press::Larger:
+        ++current_.PressesLarger;
+        break;
+    case Press::Refused:
+        ++current_.PressesRefused;
+        break;
+    }
+}
+
+TrialEnd RecordedSession::TrialShown(std::int32_t finalOffset) {
+    using namespace std::chrono;
+    current_.ResponseMs = duration_cast<milliseconds>(steady_clock::now() - startedAt_).count();
+    current_.FinalOffset = finalOffset;
+    current_.LeftDiameter = 2 * (baseRadius_ + finalOffset);
+    current_.RightDiameter = 2 * baseRadius_;
+    ended_.push_back(current_);
+
+    TrialEnd end;
+    const std::string row = FormatRow(current_);
+    const std::string why = file_.Append(row);
+    if (why.empty()) {
+        ++recorded_;
+    } else {
+        const std::string lost = std::to_string(current_.Trial) + " could not be recorded in " +
+                                 file_.Path() + ": " + why;
+        // The one copy of the row left: whole, on a line of its own.
+        std::fprintf(stderr, "ptalvik: trial %s. Its row, to add by hand:\n%s", lost.c_str(),
+                     row.c_str());
+        std::fflush(stderr);
+        end.Error = "Trial " + lost + ". Its row has been written to standard error";
+    }
+    end.TrialsRecorded = recorded_;
+    end.SessionComplete = options_.Trials > 0 && static_cast<int>(ended_.size()) >= options_.Trials;
+    return end;
+}
+
+std::string RecordedSession::EndSummary() const {
+    return Summary(ended_) + "Rows recorded in " + file_.Path() + ": " + std::to_string(recorded_) +
+           " of " + std::to_string(ended_.size()) + "\n";
+}
+
+} // namespace session

@@ -1,0 +1,44 @@
+#pragma once
+// A recorded session: each trial the window runs becomes a row of the
+// record file at Show, starting where the protocol says, until the number
+// of trials asked for is reached.
+#include "RecordFile.h"
+#include "SessionOptions.h"
+#include "StartSequence.h"
+#include "TrialEvents.h"
+#include "TrialRecord.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace session {
+
+class RecordedSession : public TrialEvents {
+  public:
+    // `options` name a file to record in, opened as `file`.
+    RecordedSession(SessionOptions options, RecordFile file, std::string version);
+
+    std::int32_t TrialStarted(const TrialStart& start) override;
+    void Pressed(Press press) override;
+    // Appends the trial's row; a row that cannot be written goes whole to
+    // stderr, and the error says so.
+    TrialEnd TrialShown(std::int32_t finalOffset) override;
+
+    // What the program prints on stdout when it ends.
+    std::string EndSummary() const;
+
+  private:
+    SessionOptions options_;
+    RecordFile file_;
+    std::string version_;
+    std::optional<StartSequence> starts_;
+    TrialRecord current_;
+    std::int32_t baseRadius_ = 0;
+    std::chrono::steady_clock::time_point startedAt_;
+    std::vector<TrialRecord> ended_;
+    int recorded_ = 0;
+};
+
+} // namespace session

@@ -1,0 +1,189 @@
+#include "SessionOptions.h"
+
+#include "Label.h"
+
+#include <charconv>
+#include <limits>
+#include <map>
+#include <set>
+
+namespace session {
+
+const char Usage[] =
+    "Usage: ptalvik\n"
+    "       ptalvik --record FILE.csv --participant ID [--session S]\n"
+    "               [--trials N [--practice K]] [--start random [--seed S]]\n"
+    "\n"
+    "Shows the size-contrast illusion of circles: match the left central circle\n"
+    "to the right one with N and M, then press Show for both diameters. With\n"
+    "--record, every trial is appended to FILE.csv as one row when Show is\n"
+    "pressed, and a summary of the session is printed when the program ends.\n"
+    "\n"
+    "  --record FILE.csv  append one row per trial (the header when the file is new)\n"
+    "  --participant ID   who takes part: 1 to 64 letters, digits, '-', '_' or '.',\n"
+    "                     beginning with a letter or digit\n"
+    "  --session S        a label for this session, as ID (empty if not given)\n"
+    "  --trials N         end the session after N trials\n"
+    "  --practice K       mark the first K trials as practice (K below N)\n"
+    "  --start random     start each trial from a random offset, below and above\n"
+    "                     the right circle in turn, in shuffled pairs\n"
+    "  --seed S           the random starts' seed, 0 to 4294967295 (default: the clock)\n"
+    "  -h, --help         show this text\n"
+    "  --version          show the program's version\n";
+
+namespace {
+
+// Values printed back stay on one line whatever was typed.
+std::string Quoted(const std::string& text) {
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
+    return quoted + "'";
+}
+
+const std::set<std::string> kValued = {"record",   "participant", "session", "trials",
+                                       "practice", "start",       "seed"};
+const std::set<std::string> kFlags = {"help", "version"};
+
+// The options as given, by name without dashes; an error message otherwise.
+std::variant<std::map<std::string, std::string>, UsageError>
+ReadOptions(const std::vector<std::string>& arguments) {
+    std::map<std::string, std::string> given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "-h") {
+            given["help"];
+            continue;
+        }
+        if (argument.rfind("--", 0) != 0)
+            return UsageError{
+                (argument.rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
+                Quoted(argument)};
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(2, equals - 2);
+        if (!kValued.count(name) && !kFlags.count(name))
+            return UsageError{"unknown option " + Quoted(argument.substr(0, equals))};
+        if (given.count(name))
+            return UsageError{"--" + name + " given more than once"};
+        if (kFlags.count(name)) {
+            if (equals != std::string::npos)
+                return UsageError{"--" + name + " takes no value"};
+            given[name];
+        } else if (equals != std::string::npos) {
+            given[name] = argument.substr(equals + 1);
+        } else if (i + 1 < arguments.size() && arguments[i + 1].rfind('-', 0) != 0) {
+            given[name] = arguments[++i];
+        } else {
+            return UsageError{"--" + name + " needs a value"};
+        }
+    }
+    return given;
+}
+
+// A whole number from `lowest` to `highest`, written in plain digits.
+template <class T> std::optional<T> Count(const std::string& text, T lowest, T highest) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end ||
+        value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<UsageError> CheckLabel(const std::string& option, const std::string& value) {
+    if (IsLabel(value))
+        return std::nullopt;
+    return UsageError{"--" + option +
+                      " must be 1 to 64 letters, digits, '-', '_' or '.', beginning with "
+                      "a letter or digit, not " +
+                      Quoted(value)};
+}
+
+UsageError NotACount(const std::string& option, const std::string& value) {
+    return UsageError{"--" + option + " must be a whole number of 1 or more, not " + Quoted(value)};
+}
+
+std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>& given) {
+    const bool recording = given.count("record");
+    if (given.count("participant") && !recording)
+        return UsageError{"--participant needs --record FILE.csv"};
+    if (recording && !given.count("participant"))
+        return UsageError{"--record needs --participant ID"};
+    for (const char* name : {"session", "trials", "practice", "start"}) {
+        if (given.count(name) && !recording)
+            return UsageError{std::string("--") + name + " needs --record FILE.csv"};
+    }
+    if (given.count("seed") && !given.count("start"))
+        return UsageError{"--seed needs --start random"};
+    if (recording && given.at("record").empty())
+        return UsageError{"--record needs a file name"};
+    return std::nullopt;
+}
+
+// The protocol: counts, starts and seed.
+std::variant<SessionOptions, UsageError>
+ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions options) {
+    const int most = std::numeric_limits<int>::max();
+    if (given.count("trials")) {
+        const auto trials = Count(given.at("trials"), 1, most);
+        if (!trials)
+            return NotACount("trials", given.at("trials"));
+        options.Trials = *trials;
+    }
+    if (given.count("practice")) {
+        const auto practice = Count(given.at("practice"), 1, most);
+        if (!practice)
+            return NotACount("practice", given.at("practice"));
+        if (options.Trials != 0 && *practice >= options.Trials)
+            return UsageError{"--practice " + given.at("practice") + " must be below --trials " +
+                              given.at("trials")};
+        options.Practice = *practice;
+    }
+    if (given.count("start")) {
+        if (given.at("start") != "random")
+            return UsageError{"--start must be 'random', not " + Quoted(given.at("start"))};
+        options.RandomStarts = true;
+    }
+    if (given.count("seed")) {
+        options.Seed = Count<std::uint32_t>(given.at("seed"), 0, 4294967295u);
+        if (!options.Seed)
+            return UsageError{"--seed must be a whole number from 0 to 4294967295, not " +
+                              Quoted(given.at("seed"))};
+    }
+    return options;
+}
+
+} // namespace
+
+Command ParseArguments(const std::vector<std::string>& arguments) {
+    const auto read = ReadOptions(arguments);
+    if (const auto* error = std::get_if<UsageError>(&read))
+        return *error;
+    const auto& given = std::get<std::map<std::string, std::string>>(read);
+    // Like any program's --help, it answers whatever else the line asks for.
+    if (given.count("help"))
+        return HelpRequest{};
+    if (given.count("version"))
+        return VersionRequest{};
+    if (const auto error = CheckPairings(given))
+        return *error;
+    SessionOptions options;
+    if (!given.count("record"))
+        return options;
+    options.RecordPath = given.at("record");
+    options.Participant = given.at("participant");
+    if (const auto error = CheckLabel("participant", options.Participant))
+        return *error;
+    if (given.count("session")) {
+        options.Session = given.at("session");
+        if (const auto error = CheckLabel("session", options.Session))
+            return *error;
+    }
+    const auto protocol = ReadProtocol(given, options);
+    if (const auto* error = std::get_if<UsageError>(&protocol))
+        return *error;
+    return std::get<SessionOptions>(protocol);
+}
+
+} // namespace session

@@ -1,0 +1,36 @@
+#pragma once
+// What ptalvik is asked to do, read from its command line and checked before
+// any file is opened or any window shown. No options: the window alone, as
+// without a session.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace session {
+
+struct SessionOptions {
+    std::string RecordPath; // empty: nothing is recorded, and none of the rest is set
+    std::string Participant;
+    std::string Session;               // empty when not given
+    int Trials = 0;                    // 0: as many as the user runs
+    int Practice = 0;                  // the first trials marked practice
+    bool RandomStarts = false;         // otherwise the offset carries over
+    std::optional<std::uint32_t> Seed; // given; otherwise taken from the clock
+};
+
+struct HelpRequest {};
+struct VersionRequest {};
+struct UsageError {
+    std::string Message; // one line
+};
+
+using Command = std::variant<SessionOptions, HelpRequest, VersionRequest, UsageError>;
+
+// `arguments` without the program's own name.
+Command ParseArguments(const std::vector<std::string>& arguments);
+
+extern const char Usage[];
+
+} // namespace session

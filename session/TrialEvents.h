@@ -1,0 +1,43 @@
+#pragma once
+// What the window tells a session of: each trial's start, each N or M press
+// and Show. The window's handlers call it and go on as they would without.
+#include <cstdint>
+#include <string>
+
+namespace session {
+
+// The screen the trial is shown on, as the window's toolkit reports it.
+struct ScreenFacts {
+    int Dpi = 0;           // logical pixels per inch, which the text follows
+    double MmPerPixel = 0; // 0: the platform does not know the screen's size
+    std::string Platform;  // "xcb", "wayland", ...
+};
+
+struct TrialStart {
+    std::int32_t ClientWidth = 0;
+    std::int32_t ClientHeight = 0;
+    std::int32_t BaseRadius = 0;
+    std::int32_t LowestOffset = 0;  // keeps the left central radius at one pixel
+    std::int32_t CarriedOffset = 0; // where the last trial left the offset
+    ScreenFacts Screen;
+};
+
+enum class Press { Smaller, Larger, Refused };
+
+// What the window shows once a trial is over.
+struct TrialEnd {
+    bool SessionComplete = false; // no further trial: GO stays away
+    int TrialsRecorded = 0;
+    std::string Error; // empty: the row is on the disk
+};
+
+class TrialEvents {
+  public:
+    virtual ~TrialEvents() = default;
+    // Returns the offset the trial starts from.
+    virtual std::int32_t TrialStarted(const TrialStart& start) = 0;
+    virtual void Pressed(Press press) = 0;
+    virtual TrialEnd TrialShown(std::int32_t finalOffset) = 0;
+};
+
+} // namespace session

@@ -1,0 +1,76 @@
+#include "TrialRecord.h"
+
+#include "RecordColumns.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+
+namespace session {
+
+namespace {
+
+std::string Cell(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
+
+std::string MmCell(double mmPerPixel) {
+    if (mmPerPixel <= 0)
+        return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4f", mmPerPixel);
+    return text;
+}
+
+} // namespace
+
+std::string UtcMilliseconds(std::chrono::system_clock::time_point time) {
+    using namespace std::chrono;
+    const auto since = time.time_since_epoch();
+    const auto seconds = floor<std::chrono::seconds>(since);
+    const auto millis = duration_cast<milliseconds>(since - seconds).count();
+    const std::time_t whole = seconds.count();
+    std::tm utc{};
+    gmtime_r(&whole, &utc);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec,
+                  static_cast<int>(millis));
+    return text;
+}
+
+std::string FormatRow(const TrialRecord& trial) {
+    using record::ColumnIndex;
+    std::array<std::string, record::Columns.size()> cells;
+    cells[ColumnIndex("participant")] = trial.Participant;
+    cells[ColumnIndex("session")] = trial.Session;
+    cells[ColumnIndex("trial")] = std::to_string(trial.Trial);
+    cells[ColumnIndex("practice")] = trial.Practice ? "1" : "0";
+    cells[ColumnIndex("started_at")] = UtcMilliseconds(trial.StartedAt);
+    cells[ColumnIndex("response_ms")] = std::to_string(trial.ResponseMs);
+    cells[ColumnIndex("start_offset")] = std::to_string(trial.StartOffset);
+    cells[ColumnIndex("final_offset")] = std::to_string(trial.FinalOffset);
+    cells[ColumnIndex("left_diameter_px")] = std::to_string(trial.LeftDiameter);
+    cells[ColumnIndex("right_diameter_px")] = std::to_string(trial.RightDiameter);
+    cells[ColumnIndex("presses_smaller")] = std::to_string(trial.PressesSmaller);
+    cells[ColumnIndex("presses_larger")] = std::to_string(trial.PressesLarger);
+    cells[ColumnIndex("presses_refused")] = std::to_string(trial.PressesRefused);
+    cells[ColumnIndex("client_width")] = std::to_string(trial.ClientWidth);
+    cells[ColumnIndex("client_height")] = std::to_string(trial.ClientHeight);
+    cells[ColumnIndex("screen_dpi")] = std::to_string(trial.ScreenDpi);
+    cells[ColumnIndex("mm_per_px")] = MmCell(trial.MmPerPixel);
+    cells[ColumnIndex("platform")] = trial.Platform;
+    cells[ColumnIndex("seed")] = trial.Seed ? std::to_string(*trial.Seed) : std::string();
+    cells[ColumnIndex("version")] = trial.Version;
+    std::string row = Cell(cells[0]);
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        row += "," + Cell(cells[i]);
+    return row + "\n";
+}
+
+} // namespace session
