@@ -134,7 +134,8 @@ QValueAxis* DiameterAxis(const Columns& columns) {
     const double pad = std::max(1.0, (high - low) * 0.08);
     auto* axis = new QValueAxis;
     axis->setTitleText(QStringLiteral("matched left diameter (px)"));
-    axis->setRange(low - pad, high + pad);
+    // An interval of few trials can reach below 0, where no diameter lies.
+    axis->setRange(std::max(0.0, low - pad), high + pad);
     axis->applyNiceNumbers();
     axis->setLabelFormat(QStringLiteral("%.0f"));
     return axis;

@@ -3,7 +3,7 @@
 # compares what the screen shows, pixel for pixel, with ptalvik-render's
 # scene for the client size the desktop actually gave. The buttons are
 # windows of the toolkit's own, so they are the only differences allowed.
-# Usage: desktop_test.sh ROW PTALVIK PTALVIK-RENDER SCENE_DIFF
+# Usage: desktop_test.sh ROW PTALVIK PTALVIK-RENDER SCENE_DIFF [PTALVIK-REPORT PLOT_PROBE]
 #   bare            an X server with no window manager; the screen exposed
 #                   anew in a trial
 #   openbox         the same under openbox
@@ -15,7 +15,8 @@
 #                   focus, press and release back to back
 #   record_bare     no window manager: a recorded session of three trials
 #                   from seeded random starts, played twice, its file read
-#                   with pandas (check_record.py)
+#                   with pandas (check_record.py), then reported and
+#                   plotted by ptalvik-report, the plot probed (plot_probe)
 #   record_openbox  the same under openbox
 set -euo pipefail
 
@@ -23,6 +24,8 @@ row=$1
 program=$2
 render=$3
 scene_diff=$4
+report=${5:-}
+plot_probe=${6:-}
 test_name=desktop_$row
 source "$(dirname "$0")/../x_session.sh"
 program_log=$work/ptalvik.log
@@ -268,6 +271,26 @@ record_session() {
   expect_clean_exit Exit
 }
 
+# RECORD's right diameter, then each trial's left one ("p": practice), as
+# plot_probe takes them. The labels the recorder writes hold no commas.
+plot_dots() {
+  awk -F, 'NR == 2 { printf "%s", $10 } NR > 1 { printf " %s%s", $9, ($4 == 1 ? "p" : "") }
+    END { print "" }' "$1"
+}
+
+# The first session through ptalvik-report: its row, and its plot probed
+# for the line and each trial's dot.
+report_recorded_session() {
+  [[ -n $report && -n $plot_probe ]] || fail "no ptalvik-report or plot_probe given"
+  "$report" --plot "$work/report.png" "$work/first.csv" >"$work/report.txt" ||
+    fail "ptalvik-report on the record failed"
+  grep -q '^P01  *A  *2 ' "$work/report.txt" || fail "ptalvik-report printed $(cat "$work/report.txt")"
+  cp "$work/report.png" "${TMPDIR:-/tmp}/$test_name-report.png" 2>/dev/null || true
+  # shellcheck disable=SC2046 # one argument per dot
+  "$plot_probe" "$work/report.png" $(plot_dots "$work/first.csv") ||
+    fail "the plot of the record: $(plot_dots "$work/first.csv")"
+}
+
 play_recorded_sessions() {
   record_session "$work/first.csv" "$work/first.txt"
   cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-end.png" 2>/dev/null || true
@@ -276,6 +299,7 @@ play_recorded_sessions() {
   /usr/bin/python3 "$(dirname "$0")/check_record.py" "$work/first.csv" "$work/second.csv" \
     "$work/first.txt" "$work/layout.json" "$cw" "$ch" 7 xcb 3:1:0 1:4:0 1:0:0 ||
     fail "the record: $(cat "$work/first.csv")"
+  report_recorded_session
 }
 
 # --- the rows ----------------------------------------------------------------

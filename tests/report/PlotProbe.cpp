@@ -1,0 +1,127 @@
+#include "PlotProbe.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+const QColor kBlue(0x1f, 0x77, 0xb4);
+const QColor kRed(0xd6, 0x27, 0x28);
+
+bool Near(QRgb pixel, const QColor& colour) {
+    return std::abs(qRed(pixel) - colour.red()) < 40 &&
+           std::abs(qGreen(pixel) - colour.green()) < 40 &&
+           std::abs(qBlue(pixel) - colour.blue()) < 40;
+}
+
+struct Dot {
+    QPointF Centre;
+    bool Filled = false;
+};
+
+// The pixels of the blue blob at `start`, marking them seen.
+std::vector<QPoint> Blob(const QImage& image, QPoint start, std::vector<bool>& seen) {
+    std::vector<QPoint> stack{start}, blob;
+    seen[start.y() * image.width() + start.x()] = true;
+    while (!stack.empty()) {
+        const QPoint p = stack.back();
+        stack.pop_back();
+        blob.push_back(p);
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint q = p + step;
+            if (image.rect().contains(q) && !seen[q.y() * image.width() + q.x()] &&
+                Near(image.pixel(q), kBlue)) {
+                seen[q.y() * image.width() + q.x()] = true;
+                stack.push_back(q);
+            }
+        }
+    }
+    return blob;
+}
+
+// The blue marks above the legend, left to right: each blob's centre, and
+// whether its centre is blue (filled) or not (a ring).
+std::vector<Dot> BlueDots(const QImage& image) {
+    std::vector<bool> seen(image.width() * image.height(), false);
+    std::vector<Dot> dots;
+    const int bottom = image.height() * 85 / 100; // the legend's markers lie below
+    for (int y = 0; y < bottom; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[y * image.width() + x] || !Near(image.pixel(x, y), kBlue))
+                continue;
+            const std::vector<QPoint> blob = Blob(image, QPoint(x, y), seen);
+            QPointF sum;
+            for (const QPoint p : blob)
+                sum += p;
+            const QPointF centre = sum / static_cast<qreal>(blob.size());
+            if (blob.size() >= 8)
+                dots.push_back({centre, Near(image.pixel(centre.toPoint()), kBlue)});
+        }
+    std::sort(dots.begin(), dots.end(),
+              [](const Dot& a, const Dot& b) { return a.Centre.x() < b.Centre.x(); });
+    return dots;
+}
+
+// The middle of the rows that are red over half the width: the line.
+std::optional<double> RedLine(const QImage& image) {
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y) {
+        int red = 0;
+        for (int x = 0; x < image.width(); ++x)
+            red += Near(image.pixel(x, y), kRed) ? 1 : 0;
+        if (red > image.width() / 2)
+            rows.push_back(y);
+    }
+    if (rows.empty() || rows.back() - rows.front() > 3)
+        return std::nullopt;
+    return (rows.front() + rows.back()) / 2.0;
+}
+
+} // namespace
+
+QString ProbePlot(const QImage& image, double rightDiameter, const std::vector<ExpectedDot>& dots) {
+    const std::optional<double> line = RedLine(image);
+    if (!line)
+        return QStringLiteral("no single red line across the plot");
+    const std::vector<Dot> found = BlueDots(image);
+    if (dots.empty())
+        return QStringLiteral("no dots to look for");
+    if (found.size() != dots.size())
+        return QStringLiteral("%1 dots, not %2").arg(found.size()).arg(dots.size());
+    // The scale from the dot farthest from the line, where a pixel of
+    // rounding weighs least.
+    std::size_t far = 0;
+    for (std::size_t i = 1; i < dots.size(); ++i)
+        if (std::abs(dots[i].Diameter - rightDiameter) >
+            std::abs(dots[far].Diameter - rightDiameter))
+            far = i;
+    double perPixel = 0; // pixels down per pixel of diameter
+    if (dots[far].Diameter != rightDiameter)
+        perPixel = (found[far].Centre.y() - *line) / (dots[far].Diameter - rightDiameter);
+    if (perPixel > -0.5 && std::any_of(dots.begin(), dots.end(), [&](const ExpectedDot& dot) {
+            return dot.Diameter != rightDiameter;
+        }))
+        return QStringLiteral("larger diameters are not drawn higher up");
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const double y = *line + perPixel * (dots[i].Diameter - rightDiameter);
+        if (std::abs(found[i].Centre.y() - y) > 2)
+            return QStringLiteral("dot %1 (%2 px) at y %3, not %4")
+                .arg(i + 1)
+                .arg(dots[i].Diameter)
+                .arg(found[i].Centre.y())
+                .arg(y);
+        if (found[i].Filled == dots[i].Practice)
+            return QStringLiteral("dot %1 is %2")
+                .arg(i + 1)
+                .arg(found[i].Filled ? QStringLiteral("filled") : QStringLiteral("hollow"));
+    }
+    return {};
+}
+
+std::vector<double> DotColumns(const QImage& image) {
+    std::vector<double> columns;
+    for (const Dot& dot : BlueDots(image))
+        columns.push_back(dot.Centre.x());
+    return columns;
+}
