@@ -51,15 +51,20 @@ std::string WriteWhole(int fd, const std::string& text, off_t sizeBefore) {
 }
 
 // Opens the file, creating it only where nothing is; `created` says which.
+// Another program may create it between our two opens: then we open the
+// file it made rather than fail.
 int OpenForAppending(const std::string& path, bool& created) {
     created = false;
     const int flags = O_RDWR | O_APPEND | O_CLOEXEC;
-    int fd = open(path.c_str(), flags);
-    if (fd < 0 && errno == ENOENT) {
-        fd = open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
-        created = fd >= 0;
+    for (int attempt = 0;; ++attempt) {
+        const int fd = open(path.c_str(), flags);
+        if (fd >= 0 || errno != ENOENT)
+            return fd;
+        const int made = open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+        created = made >= 0;
+        if (made >= 0 || errno != EEXIST || attempt == 2)
+            return made;
     }
-    return fd;
 }
 
 // Empty when the file is empty (then given the header) or begins with it.
