@@ -234,6 +234,9 @@ class RenderCliTest : public QObject {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer needs more address space than the limit leaves");
 #endif
+#ifdef PTALVIK_EMULATOR
+        QSKIP("qemu-user keeps a program's address-space limit to itself");
+#endif
         // 32767 x 32767 needs 4 GiB for the canvas alone; give it 1 GiB.
         ExpectRefusal({QStringLiteral("--size"), QStringLiteral("32767x32767"),
                        QStringLiteral("--offset"), QStringLiteral("0"), QStringLiteral("-o"),
