@@ -19,8 +19,8 @@ key_rounds=${2:-3}
 
 scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" --target window_bench bare_window first_frame \
-  floor_window key_press_cost ptalvik ptalvik-report >/dev/null
+cmake --build build-bench -j"$(nproc)" --target window_bench geometry_bench bare_window \
+  first_frame floor_window key_press_cost ptalvik ptalvik-report >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the
 # window tests use.
@@ -51,6 +51,8 @@ if grep -q ',true,' "$work/window.csv"; then
   grep ',true,' "$work/window.csv" >&2
   exit 1
 fi
+build-bench/bench/geometry_bench --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv 2>/dev/null | grep '^"' >>"$work/window.csv"
 # field of the median row of a benchmark: 3 real time, 4 CPU time
 figure() { awk -F, -v name="\"$1_median\"" -v field="$2" '$1 == name { print $field }' "$work/window.csv"; }
 counter() { # a counter of a benchmark's median row, by the counter's name
@@ -136,6 +138,7 @@ row() { # what, measured, target, met (1 or 0)
 le() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f ms", us / 1000 }'; }
+us() { awk -v ns="$1" 'BEGIN { printf "%.2f µs", ns / 1000 }'; }
 
 press_720=$(figure KeyPress/w:1280/h:720 4)
 press_4k=$(figure KeyPress/w:3840/h:2160 4)
@@ -166,6 +169,14 @@ for screen in "${screens[@]}"; do
     "$key_ratio ($(ms "$ours"); floor $(ms "$floor_cpu"))" "at most 1.5" "$(le "$key_ratio" 1.5)"
   echo "|   (press to drawn, median: $(ms "$(keys ptalvik 2)"), floor $(ms "$(keys floor_window 2)"); X server CPU per press: $(ms "$(keys ptalvik 3)"), floor $(ms "$(keys floor_window 3)")) | | | |"
 done
+# The geometry with the software extended type, which processors other than
+# x86 use: a press places the left figure twice (the one it leaves, the one
+# it draws).
+place_software=$(figure PlaceFigure/software 4)
+row "placing a figure with the software extended type (arm64 and others; a press places two)" \
+  "$(us "$place_software") of CPU (long double: $(us "$(figure PlaceFigure/long_double 4)"))" \
+  "at most 15 µs (two in a tenth of a press)" "$(le "$place_software" 15000)"
+echo "|   (a layout, once per trial: $(us "$(figure Layout/software 4)"), long double: $(us "$(figure Layout/long_double 4)")) | | | |"
 row "1000 key presses queued at once at 3840 x 2160, to the final scene painted" \
   "$(printf '%.1f' "$flood") ms, every press applied, $(printf '%.0f' "$flood_paints") paint" "at most 100 ms" "$(le "$flood" 100)"
 row "GO at 3840 x 2160, to the painted scene" "$(printf '%.1f' "$go_4k") ms" "at most 25 ms" "$(le "$go_4k" 25)"

@@ -50,6 +50,11 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
 # it a Wayland session runs the window through XWayland, where there is one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# A cross build (cmake/aarch64-linux-gnu.cmake) is for its target's
+# architecture, not for this machine's, which cpack would take by default.
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 
 # A sanitizer, fuzzing or debug build must not end up in a package: cpack
 # refuses it (see Refuse.cmake).

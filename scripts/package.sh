@@ -1,17 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package ptalvik_<version>_amd64.deb from a Release build
-# of the programs alone (no tests), and prints the package's path.
-# Usage: scripts/package.sh [BUILD_DIR [CMAKE_OPTION...]]   (build-pkg by default)
+# Builds the Debian package ptalvik_<version>_<arch>.deb from a Release build
+# of the programs alone (no tests), and prints the package's path: amd64 (this
+# machine's own), or arm64 cross-built (--arm64).
+# Usage: scripts/package.sh [--arm64] [BUILD_DIR [CMAKE_OPTION...]]
+#   (build-pkg, or build-pkg-arm64, by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh package >&2
 
-build=${1:-build-pkg}
+profile=package
+build=build-pkg
+cross=()
+if [[ ${1:-} == --arm64 ]]; then
+  shift
+  profile=arm64
+  build=build-pkg-arm64
+  cross=(-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake)
+  # dpkg-buildflags gives the target's flags.
+  export DEB_HOST_ARCH=arm64
+fi
+scripts/setup.sh "$profile" >&2
+
+build=${1:-$build}
 # Debian's usual hardening: fortified libc calls, stack protector, and
 # relocations resolved at start and then made read-only.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DPTALVIK_SANITIZE=OFF -DPTALVIK_FUZZ=OFF \
+  -DPTALVIK_SANITIZE=OFF -DPTALVIK_FUZZ=OFF "${cross[@]}" \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "${@:2}" >/dev/null
 cmake --build "$build" -j"$(nproc)" >&2

@@ -6,12 +6,14 @@
 #   package  run, and building the .deb (scripts/package.sh)
 #   test     package, and everything the tests use (scripts/test.sh)
 #   bench    run, and the benchmarks (bench/run.sh)
+#   arm64    package, and cross-building for arm64 with its tests under qemu
+#            (scripts/test-arm64.sh; scripts/package.sh build-arm64-pkg arm64)
 set -euo pipefail
 
 run=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libxcb1-dev libxcb-shm0-dev libfontconfig-dev
+  libxcb1-dev libxcb-shm0-dev libfontconfig-dev libboost-dev
   fonts-ipafont-gothic
   qt6-wayland
   # ptalvik-report: its plot (Qt Charts, whose CMake files also ask for
@@ -36,13 +38,23 @@ test=(
 # perf samples both sides of the X socket in bench/profile_press.sh.
 bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)
 
+# The cross compiler and qemu run here; the libraries the program links
+# against come as arm64 packages beside this machine's (multiarch), while
+# moc and rcc stay this machine's own (qt6-base-dev-tools above).
+arm64=(
+  g++-aarch64-linux-gnu qemu-user
+  qt6-base-dev:arm64 libgl-dev:arm64
+  libxcb1-dev:arm64 libxcb-shm0-dev:arm64 libfontconfig-dev:arm64 libboost-dev:arm64
+)
+
 case ${1:-run} in
 run) packages=("${run[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
 test) packages=("${run[@]}" "${package[@]}" "${x_server[@]}" "${test[@]}") ;;
 bench) packages=("${run[@]}" "${x_server[@]}" "${bench[@]}") ;;
+arm64) packages=("${run[@]}" "${package[@]}" "${arm64[@]}") ;;
 *)
-  echo "usage: setup.sh [run|package|test|bench]" >&2
+  echo "usage: setup.sh [run|package|test|bench|arm64]" >&2
   exit 2
   ;;
 esac
@@ -58,6 +70,10 @@ if ((${#missing[@]})); then
   [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
   # Waits for another apt or dpkg run to finish instead of failing at once.
   apt_get=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+  # arm64 packages come from the same mirror once dpkg accepts the architecture.
+  if [[ " ${missing[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    "${sudo_cmd[@]}" dpkg --add-architecture arm64
+  fi
   "${apt_get[@]}" update -qq
   "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test, twice: a plain build, then one under
 # AddressSanitizer and UndefinedBehaviorSanitizer. The desktop tests start
-# X servers, window managers and weston of their own. Last, the Debian package
+# X servers, window managers and weston of their own. Then the same code,
+# cross-built for arm64, runs its tests under qemu. Last, the Debian package
 # is built, installed and purged again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +27,9 @@ cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Rele
 cmake --build build-fuzz -j"$jobs" --target definition_fuzz
 bash tests/reliability/fuzz/run_definition_fuzz.sh build-fuzz/tests/reliability/fuzz/definition_fuzz \
   30 build-fuzz/fuzz-run
+
+echo "== arm64: cross-built, its tests under qemu, its layouts against these =="
+bash scripts/test-arm64.sh
 
 # Once, not in each build above: it packages a Release build of its own and
 # installs the package into this machine, then purges it.

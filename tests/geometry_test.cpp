@@ -6,7 +6,11 @@
 #include <QTest>
 
 using namespace stimulus;
+using std::ldexp;
 
+#if !PTALVIK_HARDWARE_EXTENDED
+Q_DECLARE_METATYPE(stimulus::Extended)
+#endif
 Q_DECLARE_METATYPE(stimulus::Layout)
 Q_DECLARE_METATYPE(stimulus::Figure)
 
@@ -23,21 +27,23 @@ class GeometryTest : public QObject {
 
   private slots:
     void roundsHalvesToEven_data() {
-        QTest::addColumn<long double>("value");
+        QTest::addColumn<Extended>("value");
         QTest::addColumn<int>("expected");
-        QTest::newRow("72.5") << 72.5L << 72;
-        QTest::newRow("71.5") << 71.5L << 72;
-        QTest::newRow("0.5") << 0.5L << 0;
-        QTest::newRow("-0.5") << -0.5L << 0;
-        QTest::newRow("-1.5") << -1.5L << -2;
-        QTest::newRow("-2.5") << -2.5L << -2;
-        QTest::newRow("just below half") << std::nextafter(851.5L, 0.0L) << 851;
-        QTest::newRow("just above half") << std::nextafter(850.5L, 1000.0L) << 851;
-        QTest::newRow("saturates high") << 1e12L << 2147483647;
-        QTest::newRow("saturates low") << -1e12L << int(-2147483648LL);
+        // One unit in the last place of 850.5 and 851.5, which lie in [2^9, 2^10).
+        const Extended ulp = ldexp(Extended(1), 9 - 63);
+        QTest::newRow("72.5") << Extended(145) / 2 << 72;
+        QTest::newRow("71.5") << Extended(143) / 2 << 72;
+        QTest::newRow("0.5") << Extended(1) / 2 << 0;
+        QTest::newRow("-0.5") << Extended(-1) / 2 << 0;
+        QTest::newRow("-1.5") << Extended(-3) / 2 << -2;
+        QTest::newRow("-2.5") << Extended(-5) / 2 << -2;
+        QTest::newRow("just below half") << Extended(1703) / 2 - ulp << 851;
+        QTest::newRow("just above half") << Extended(1701) / 2 + ulp << 851;
+        QTest::newRow("saturates high") << Extended(1e12) << 2147483647;
+        QTest::newRow("saturates low") << Extended(-1e12) << int(-2147483648LL);
     }
     void roundsHalvesToEven() {
-        QFETCH(long double, value);
+        QFETCH(Extended, value);
         QFETCH(int, expected);
         QCOMPARE(RoundHalfEven(value), expected);
     }

@@ -1,6 +1,7 @@
 // ptalvik-render as a command: the layout it prints, its help, and how it
 // refuses bad arguments without leaving any file behind.
 #include "stimulus/Geometry.h"
+#include "tests/support/Renderer.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -25,7 +26,7 @@ Run Render(const QStringList& arguments, const std::function<void()>& inChild = 
     QProcess process;
     if (inChild)
         process.setChildProcessModifier(inChild);
-    process.start(QStringLiteral(PTALVIK_RENDER), arguments);
+    StartRenderer(process, arguments);
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -232,6 +233,9 @@ class RenderCliTest : public QObject {
     void tooLargeToAllocateLeavesNoFile() {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("AddressSanitizer needs more address space than the limit leaves");
+#endif
+#ifdef PTALVIK_EMULATOR
+        QSKIP("qemu-user keeps a program's address-space limit to itself");
 #endif
         // 32767 x 32767 needs 4 GiB for the canvas alone; give it 1 GiB.
         ExpectRefusal({QStringLiteral("--size"), QStringLiteral("32767x32767"),

@@ -3,6 +3,7 @@
 // tool asked for the same client size and offset must give the same pixels.
 #include "platform/Application.h"
 #include "tests/support/Keys.h"
+#include "tests/support/Renderer.h"
 #include "tests/support/RunningProgram.h"
 #include "window/UTalvik.h"
 
@@ -84,8 +85,8 @@ class RenderSceneTest : public QObject {
         QVERIFY(directory.isValid());
         const QString path = directory.filePath(QStringLiteral("scene.png"));
         QProcess render;
-        render.start(
-            QStringLiteral(PTALVIK_RENDER),
+        StartRenderer(
+            render,
             {QStringLiteral("--size"),
              QStringLiteral("%1x%2").arg(client.width()).arg(client.height()),
              QStringLiteral("--offset"), QString::number(askedOffset), QStringLiteral("--ppi"),

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Cross-builds PTalvik for arm64 into build-arm64/ and runs, under qemu, the
+# tests that need no X server, then checks that the arm64 ptalvik-render
+# prints the same layouts as this machine's for a few hundred sizes: the
+# figures must land on the same pixels on either processor.
+# Usage: scripts/test-arm64.sh [SIZES]   (300 sizes by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sizes=${1:-300}
+scripts/setup.sh arm64
+
+jobs=$(nproc)
+# Qt's offscreen platform: no X server, in any of these tests.
+tests=(
+  geometry_test canvas_test drawing_test definition_test window_layer_test trial_test
+  random_sequence_test every_size_test render_cli_test render_scene_test window_state_test
+)
+cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-arm64 -j"$jobs" --target ptalvik ptalvik-render qemu_no_pidfd "${tests[@]}"
+pattern="^($(
+  IFS='|'
+  echo "${tests[*]}"
+))(_.*)?$"
+ctest --test-dir build-arm64 --output-on-failure -j"$jobs" -R "$pattern"
+
+echo "== ptalvik-render --layout, arm64 under qemu against $(uname -m), $sizes sizes =="
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs" --target ptalvik-render >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Sizes spread over 1..7680 x 1..4320 with offsets below, at and above the
+# start, and the widths where the last bits of a product decide the pixel.
+for ((i = 0; i < sizes; i++)); do
+  echo "$((1 + i * 2579 % 7680))x$((1 + i * 1543 % 4320)) $(((i % 7 - 3) * (i % 13) * 11))"
+done >"$work/sizes"
+for width in 190 350 390 670 710 750 1272 1289 1310 1350 1390 1430 1470 1510 1550 1600; do
+  echo "${width}x870 5"
+done >>"$work/sizes"
+layouts() { # renderer command..., one JSON object per line of $work/sizes
+  while read -r size offset; do
+    "$@" --size "$size" --offset "$offset" --layout | tr -d '\n'
+    echo
+  done <"$work/sizes"
+}
+layouts build/app/render/ptalvik-render >"$work/native"
+layouts qemu-aarch64 build-arm64/app/render/ptalvik-render >"$work/arm64"
+if ! cmp -s "$work/native" "$work/arm64"; then
+  diff "$work/native" "$work/arm64" | head -20 >&2
+  echo "test-arm64: the arm64 renderer placed figures elsewhere" >&2
+  exit 1
+fi
+echo "the same layouts for all $(wc -l <"$work/sizes") sizes"

@@ -1,0 +1,97 @@
+// The software extended type against the x87's long double: the same
+// factors and ring directions bit for bit, and the same layout and circles
+// at every client width and every client height.
+#include "stimulus/GeometryOf.h"
+#include "stimulus/SoftExtended.h"
+
+#include <QTest>
+
+using namespace stimulus;
+
+namespace {
+
+using Hardware = GeometryOf<long double>;
+using Software = GeometryOf<SoftExtended>;
+
+// Exact both ways: a 64-bit mantissa fits either type.
+bool SameValue(long double hardware, const SoftExtended& software) {
+    return SoftExtended(hardware) == software && static_cast<long double>(software) == hardware;
+}
+
+QString Describe(int width, int height, const char* what) {
+    return QStringLiteral("%1x%2: %3").arg(width).arg(height).arg(QLatin1String(what));
+}
+
+// Where the two types disagree for one client size, or an empty string.
+QString Difference(int width, int height) {
+    const Layout layout = Hardware::ComputeLayout(width, height);
+    if (Software::ComputeLayout(width, height) != layout)
+        return Describe(width, height, "layout");
+    if (Software::RightFigure(layout) != Hardware::RightFigure(layout))
+        return Describe(width, height, "right figure");
+    // The lowest offset a trial allows, none, and far beyond any screen.
+    for (const std::int32_t offset : {LowestRadiusOffset(layout), 0, 1000000000}) {
+        if (Software::LeftFigure(layout, offset) != Hardware::LeftFigure(layout, offset))
+            return Describe(width, height, "left figure") +
+                   QStringLiteral(" at offset %1").arg(offset);
+    }
+    return {};
+}
+
+std::vector<QSize> EverySize() {
+    std::vector<QSize> sizes;
+    for (const int height : {1, 4320}) {
+        for (int width = 1; width <= 7680; ++width)
+            sizes.emplace_back(width, height);
+    }
+    for (const int width : {1289, 7680}) {
+        for (int height = 1; height <= 4320; ++height)
+            sizes.emplace_back(width, height);
+    }
+    return sizes;
+}
+
+} // namespace
+
+class ExtendedTypesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void sameFactors() {
+        const Factors<long double>& hardware = FactorsOf<long double>();
+        const Factors<SoftExtended>& software = FactorsOf<SoftExtended>();
+        QVERIFY(SameValue(hardware.LeftCentre, software.LeftCentre));
+        QVERIFY(SameValue(hardware.RightCentre, software.RightCentre));
+        QVERIFY(SameValue(hardware.Half, software.Half));
+        QVERIFY(SameValue(hardware.LargeRingDistance, software.LargeRingDistance));
+        QVERIFY(SameValue(hardware.LargeRingRadius, software.LargeRingRadius));
+        QVERIFY(SameValue(hardware.SmallRingGap, software.SmallRingGap));
+        QVERIFY(SameValue(hardware.SmallRingRadius, software.SmallRingRadius));
+    }
+
+    // The table against the maths library's sine and cosine of the same
+    // extended angles.
+    void sameDirections() {
+        const Factors<long double>& hardware = FactorsOf<long double>();
+        const Factors<SoftExtended>& software = FactorsOf<SoftExtended>();
+        for (int k = 1; k <= 6; ++k) {
+            QVERIFY2(SameValue(hardware.Cos[k], software.Cos[k]), qPrintable(QString::number(k)));
+            QVERIFY2(SameValue(hardware.Sin[k], software.Sin[k]), qPrintable(QString::number(k)));
+        }
+    }
+
+    void sameFiguresAtEverySize() {
+        const std::vector<QSize> sizes = EverySize();
+        QStringList differences;
+        for (const QSize& size : sizes) {
+            if (QString difference = Difference(size.width(), size.height()); !difference.isEmpty())
+                differences << difference;
+        }
+        qInfo("%zu client sizes compared, %lld differ", sizes.size(),
+              static_cast<long long>(differences.size()));
+        QVERIFY2(differences.isEmpty(), qPrintable(differences.mid(0, 10).join(u'\n')));
+    }
+};
+
+QTEST_APPLESS_MAIN(ExtendedTypesTest)
+#include "extended_types_test.moc"
