@@ -13,7 +13,7 @@ set -euo pipefail
 run=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libxcb1-dev libxcb-shm0-dev libfontconfig-dev libboost-dev
+  libxcb1-dev libxcb-shm0-dev libfontconfig-dev
   fonts-ipafont-gothic
   qt6-wayland
   # ptalvik-report: its plot (Qt Charts, whose CMake files also ask for

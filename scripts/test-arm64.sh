@@ -15,8 +15,9 @@ tests=(
   geometry_test canvas_test drawing_test definition_test window_layer_test trial_test
   random_sequence_test every_size_test render_cli_test render_scene_test window_state_test
 )
+# Release: no debug information to compile for a build only tests run.
 cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-arm64 -j"$jobs" --target ptalvik ptalvik-render qemu_no_pidfd "${tests[@]}"
 pattern="^($(
   IFS='|'
