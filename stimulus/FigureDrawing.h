@@ -4,8 +4,8 @@
 // drawing it anew on top, so the figure the user compares against stays whole
 // however far the left one grows.
 #include "Geometry.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasSnapshot.h"
+#include "raster/Canvas.h"
+#include "raster/CanvasSnapshot.h"
 
 namespace stimulus {
 

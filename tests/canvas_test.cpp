@@ -1,9 +1,9 @@
 // The canvas draws like the platform the figures were designed on: aliased
 // shapes in exact colours, GDI-style font heights, a Japanese face for the
 // Japanese texts.
-#include "platform/Canvas.h"
-#include "platform/CanvasSnapshot.h"
-#include "platform/FontFace.h"
+#include "raster/Canvas.h"
+#include "raster/CanvasSnapshot.h"
+#include "raster/FontFace.h"
 #include "tests/support/Texts.h"
 
 #include <QFontMetrics>
@@ -299,8 +299,8 @@ class CanvasTest : public QObject {
             const int y = random.bounded(-100, 300);
             const int w = random.bounded(0, 60), h = random.bounded(0, 60);
             const int pen = random.bounded(0, 9);
-            const EllipseBox box = random.bounded(2) ? EllipseBox{x, y, x + w, y + h}
-                                                     : EllipseBox{x + w, y + h, x, y};
+            const EllipseBox box =
+                random.bounded(2) ? EllipseBox{x, y, x + w, y + h} : EllipseBox{x + w, y + h, x, y};
             const PlacedRows placed = cache.Place(box, pen, height);
             EllipseRaster solved(box, pen);
             for (int row = -2; row < height + 2; ++row) {

@@ -1,11 +1,11 @@
 // Reading window definitions: a good one builds the form, a faulty one stops
 // with an error naming its line and leaves no window behind.
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/DefinitionParser.h"
-#include "platform/FormReader.h"
-#include "platform/Label.h"
-#include "platform/MulDiv.h"
+#include "forms/Application.h"
+#include "forms/Button.h"
+#include "forms/Label.h"
+#include "forms/MulDiv.h"
+#include "forms/definition/DefinitionParser.h"
+#include "forms/definition/FormReader.h"
 
 #include <QtTest>
 

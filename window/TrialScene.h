@@ -2,8 +2,8 @@
 // The picture a trial starts with. The window draws it at each trial start
 // and ptalvik-render draws it into an image file, both through here, so the
 // two cannot drift apart.
-#include "platform/Canvas.h"
-#include "platform/CanvasSnapshot.h"
+#include "raster/Canvas.h"
+#include "raster/CanvasSnapshot.h"
 #include "stimulus/Geometry.h"
 #include "window/Texts.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The main window: one trial after another of matching the left central
 // circle to the right one, and the trial state the handlers share.
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
 
 #include <cstdint>
 

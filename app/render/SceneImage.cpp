@@ -1,6 +1,6 @@
 #include "SceneImage.h"
 
-#include "platform/Application.h"
+#include "forms/Application.h"
 #include "stimulus/FigureDrawing.h"
 #include "window/TrialScene.h"
 #include "window/UTalvik.h"

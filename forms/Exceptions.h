@@ -1,7 +1,7 @@
 #pragma once
 // What becomes of an error that escapes an event handler: its message is
 // shown in an error box and the event loop goes on. EAbort shows nothing.
-#include "String.h"
+#include "raster/String.h"
 
 #include <exception>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "Form.h"
 
 #include "MulDiv.h"
-#include "WindowManager.h"
+#include "x11/WindowManager.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

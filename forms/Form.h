@@ -7,10 +7,10 @@
 //   FormFocus.cpp        focus rules: tab order, activation, keys typed
 //   FormWindowState.cpp  showing, maximizing, sizing to the screen's ppi
 #include "Badge.h"
-#include "Canvas.h"
 #include "Forward.h"
 #include "Object.h"
 #include "Persistent.h"
+#include "raster/Canvas.h"
 
 #include <QElapsedTimer>
 #include <QHash>

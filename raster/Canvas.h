@@ -3,7 +3,6 @@
 // window shows it, and anything the window system asks to repaint comes from
 // it. Drawing is aliased, so only the colours drawn ever appear.
 #include "EllipseReplacement.h"
-#include "Forward.h"
 #include "PenBrushFont.h"
 
 #include <QImage>
@@ -12,6 +11,8 @@
 
 #include <functional>
 #include <vector>
+
+class TCanvasSnapshot;
 
 class TCanvas {
   public:

@@ -1,8 +1,8 @@
 #pragma once
 // A property value as a window definition writes it: a number, a string, an
 // identifier (True, clBtnFace, a handler's name) or a set of identifiers.
-#include "Color.h"
-#include "String.h"
+#include "raster/Color.h"
+#include "raster/String.h"
 
 #include <QStringList>
 

@@ -5,7 +5,8 @@
 // what the canvas does; until the next Take, only replacements with this
 // snapshot as their reference may change the canvas.
 #include "EllipseReplacement.h"
-#include "Forward.h"
+
+class TCanvas;
 
 class TCanvasSnapshot {
   public:

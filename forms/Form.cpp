@@ -2,10 +2,10 @@
 
 #include "Control.h"
 #include "Exceptions.h"
-#include "FontFace.h"
-#include "FormReader.h"
 #include "MulDiv.h"
-#include "XShmPresenter.h"
+#include "forms/definition/FormReader.h"
+#include "raster/FontFace.h"
+#include "x11/XShmPresenter.h"
 
 #include <QFile>
 #include <QScreen>

@@ -1,9 +1,9 @@
 #include "Label.h"
 
-#include "Color.h"
-#include "FontFace.h"
 #include "Form.h"
 #include "MulDiv.h"
+#include "raster/Color.h"
+#include "raster/FontFace.h"
 
 #include <QFontMetrics>
 

@@ -3,8 +3,8 @@
 // name with a setter, and the definition reader sets them by name.
 #include "Badge.h"
 #include "Forward.h"
-#include "PenBrushFont.h"
 #include "PropertyValue.h"
+#include "raster/PenBrushFont.h"
 
 #include <QHash>
 

@@ -12,7 +12,7 @@
 //   end
 //
 // into a tree that keeps each line number, so a later fault can name its line.
-#include "PropertyValue.h"
+#include "forms/PropertyValue.h"
 
 #include <stdexcept>
 #include <vector>

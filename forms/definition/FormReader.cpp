@@ -1,8 +1,8 @@
 #include "FormReader.h"
 
-#include "Button.h"
-#include "Form.h"
-#include "Label.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
 
 #include <QSet>
 

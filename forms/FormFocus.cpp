@@ -6,7 +6,7 @@
 
 #include "Control.h"
 #include "Exceptions.h"
-#include "WindowManager.h"
+#include "x11/WindowManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>

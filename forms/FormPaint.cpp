@@ -4,7 +4,7 @@
 // written once per pass of the event loop.
 #include "Form.h"
 
-#include "XShmPresenter.h"
+#include "x11/XShmPresenter.h"
 
 #include <QCoreApplication>
 #include <QPaintEngine>

@@ -13,8 +13,8 @@
 //      in the order read. The form scales its controls to the screen there,
 //      before they end reading, so that each makes its font and measures its
 //      text once, at the size it keeps.
-#include "Badge.h"
 #include "DefinitionParser.h"
-#include "Forward.h"
+#include "forms/Badge.h"
+#include "forms/Forward.h"
 
 void ReadForm(TForm& form, const QString& source, const QString& text);
