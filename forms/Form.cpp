@@ -1,21 +1,22 @@
 #include "Form.h"
 
+#include "BackingStorePresenter.h"
 #include "Control.h"
 #include "Exceptions.h"
 #include "MulDiv.h"
 #include "forms/definition/FormReader.h"
 #include "raster/FontFace.h"
-#include "x11/XShmPresenter.h"
 
 #include <QFile>
 #include <QScreen>
 
-TForm::TForm() : canvas_(clBtnFace) {
+TForm::TForm() : canvas_(clBtnFace), presenter_(std::make_unique<BackingStorePresenter>(*this)) {
     setFocusPolicy(Qt::NoFocus);
     // The canvas covers the whole client area: nothing to paint under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.OnChange = [this](const QRegion& region) { Present(region); };
     canvas_.OnDeferred = [this] { DeferFlush(); };
+    canvas_.NewPixels = [this](QSize size) { return presenter_->NewPixels(size); };
 
     RegisterBoundsProperties(*this);
     RegisterProperty(QStringLiteral("Caption"),

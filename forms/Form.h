@@ -3,13 +3,14 @@
 // Its client area shows a retained canvas under its controls, so a repaint
 // shows what the handlers last drew. The form's work is spread by concern:
 //   Form.cpp             the window, its properties, the reader's target
-//   FormPaint.cpp        the paint path: canvas to window, once per pass
+//   FormPaint.cpp        the paint path: canvas to presenter, once per pass
 //   FormFocus.cpp        focus rules: tab order, activation, keys typed
 //   FormWindowState.cpp  showing, maximizing, sizing to the screen's ppi
 #include "Badge.h"
 #include "Forward.h"
 #include "Object.h"
 #include "Persistent.h"
+#include "Presenter.h"
 #include "raster/Canvas.h"
 
 #include <QElapsedTimer>
@@ -21,8 +22,6 @@
 #include <vector>
 
 enum TWindowState { wsNormal, wsMaximized };
-
-class XShmPresenter;
 
 class TForm : public QWidget, public TPersistent {
     Q_OBJECT
@@ -103,6 +102,8 @@ class TForm : public QWidget, public TPersistent {
     template <class Event> Event FindHandler(const QString& name) const;
     void FontChanged();
     // FormWindowState.cpp
+    // Whether a window manager answers the window's requests.
+    bool WindowManaged() const;
     void Maximize();
     // The window's size times m / d, as its controls were scaled.
     void ScaleWindow(int m, int d);
@@ -114,11 +115,9 @@ class TForm : public QWidget, public TPersistent {
     std::vector<TControl*> TabStops(bool onlyAvailable) const;
     // FormPaint.cpp
     void DeferFlush();
-    // Shows a change of the canvas: straight to the window where it can.
+    // Shows a change of the canvas through the presenter.
     void Present(const QRegion& changed);
-    // Lets the toolkit's copy of the window learn what went straight to it,
-    // before the toolkit shows that copy again.
-    void RefreshStore();
+    // Picks the presenter for the native window, once it exists.
     void UsePresenter();
 
     std::vector<TControl*> controls_;
@@ -130,8 +129,8 @@ class TForm : public QWidget, public TPersistent {
     QElapsedTimer lastPress_; // the last mouse press into the window
     bool activated_ = false;
     bool flushPosted_ = false;
-    std::unique_ptr<XShmPresenter> presenter_; // after canvas_: its pixels outlive it
-    QRect staleInStore_;                       // shown straight, not yet in the toolkit's copy
+    std::unique_ptr<Presenter> presenter_; // after canvas_: its pixels outlive it
+    WId presentedWindow_ = 0;              // the native window presenter_ was picked for
 };
 
 template <class Event> Event TForm::FindHandler(const QString& name) const {

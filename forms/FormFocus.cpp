@@ -6,7 +6,6 @@
 
 #include "Control.h"
 #include "Exceptions.h"
-#include "x11/WindowManager.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,7 +16,7 @@
 void TForm::TakeKeyboard() {
     // Presses reach the window before any control: see eventFilter.
     windowHandle()->installEventFilter(this);
-    if (!HasWindowManager()) {
+    if (!WindowManaged()) {
         // Nobody else gives the window the keyboard.
         raise();
         activateWindow();
@@ -25,9 +24,6 @@ void TForm::TakeKeyboard() {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-    // The toolkit shows its own copy of the window when uncovered.
-    if (event->type() == QEvent::Expose)
-        RefreshStore();
     // A click into a window that is not active activates it before the click
     // acts, as on any desktop. Without a window manager the system learns of
     // it only from us, and its answer (or the news that the window had lost
@@ -36,7 +32,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (!isActiveWindow())
             QApplication::setActiveWindow(this);
-        if (!HasWindowManager())
+        if (!WindowManaged())
             activateWindow();
         lastPress_.start();
     }

@@ -16,6 +16,10 @@ void TForm::Show() {
     TakeKeyboard();
 }
 
+bool TForm::WindowManaged() const {
+    return HasWindowManager();
+}
+
 void TForm::SetWindowState(TWindowState state) {
     if (state == wsMaximized)
         Maximize();
@@ -28,7 +32,7 @@ void TForm::Maximize() {
         return;
     const QSize before = size();
     setWindowState(windowState() | Qt::WindowMaximized);
-    if (!HasWindowManager()) {
+    if (!WindowManaged()) {
         // Nobody else would: fill the screen's available area.
         setGeometry(screen()->availableGeometry());
         return;

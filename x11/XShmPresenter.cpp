@@ -1,5 +1,6 @@
 #include "XShmPresenter.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -92,14 +93,16 @@ struct XShmPresenter::SharedPixels {
     std::size_t bytes;
 };
 
-std::unique_ptr<XShmPresenter> XShmPresenter::For(QWindow& window) {
+std::unique_ptr<Presenter> XShmPresenter::For(QWindow& window,
+                                              std::unique_ptr<Presenter> backingStore,
+                                              CoveredRegion covered) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
         window.devicePixelRatio() != 1)
-        return nullptr;
+        return backingStore;
     xcb_connection_t* connection = x11->connection();
     if (!OnLocalSocket(connection) || !TakesDescriptors(connection))
-        return nullptr;
+        return backingStore;
     const auto id = static_cast<xcb_window_t>(window.winId());
     Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id),
@@ -109,16 +112,20 @@ std::unique_ptr<XShmPresenter> XShmPresenter::For(QWindow& window) {
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
     if (!attributes || !geometry ||
         !SameLayout(xcb_get_setup(connection), attributes->visual, geometry->depth))
-        return nullptr;
-    return std::unique_ptr<XShmPresenter>(new XShmPresenter(connection, id, geometry->depth));
+        return backingStore;
+    return std::unique_ptr<Presenter>(new XShmPresenter(
+        connection, window, geometry->depth, std::move(backingStore), std::move(covered)));
 }
 
-XShmPresenter::XShmPresenter(xcb_connection_t* connection, std::uint32_t window, std::uint8_t depth)
-    : connection_(connection), window_(window), gc_(xcb_generate_id(connection)), depth_(depth),
-      segments_(std::make_shared<Segments>()) {
+XShmPresenter::XShmPresenter(xcb_connection_t* connection, QWindow& window, std::uint8_t depth,
+                             std::unique_ptr<Presenter> backingStore, CoveredRegion covered)
+    : connection_(connection), window_(&window), xWindow_(std::uint32_t(window.winId())),
+      gc_(xcb_generate_id(connection)), depth_(depth), segments_(std::make_shared<Segments>()),
+      backingStore_(std::move(backingStore)), covered_(std::move(covered)) {
     segments_->connection = connection;
     const std::uint32_t noExposures = 0;
-    xcb_create_gc(connection_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    xcb_create_gc(connection_, gc_, xWindow_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    window.installEventFilter(this);
 }
 
 XShmPresenter::~XShmPresenter() {
@@ -130,7 +137,7 @@ XShmPresenter::~XShmPresenter() {
     xcb_flush(connection_);
 }
 
-QImage XShmPresenter::NewImage(QSize size) {
+QImage XShmPresenter::NewPixels(QSize size) {
     const qsizetype stride = qsizetype(size.width()) * 4;
     const auto bytes = std::size_t(stride) * std::size_t(std::max(0, size.height()));
     // The protocol's coordinates are 16 bits wide.
@@ -176,9 +183,38 @@ QImage XShmPresenter::NewImage(QSize size) {
 }
 
 bool XShmPresenter::Serves(const QImage& image) const {
-    return image.format() == QImage::Format_RGB32 &&
+    return window_ && window_->isExposed() && window_->winId() == xWindow_ &&
+           image.format() == QImage::Format_RGB32 &&
            image.bytesPerLine() == qsizetype(image.width()) * 4 &&
            segments_->Of(image.constBits()) != 0;
+}
+
+void XShmPresenter::Show(const QImage& image, const QRegion& region) {
+    // A window not on screen learns of it when shown, from the toolkit.
+    if (!Serves(image)) {
+        backingStore_->Show(image, region);
+        return;
+    }
+    QRegion direct = region;
+    const QRegion covered = covered_();
+    if (covered.boundingRect().intersects(region.boundingRect())) {
+        backingStore_->Show(image, region & covered);
+        direct -= covered;
+    }
+    Put(image, direct);
+    unseenByBackingStore_ |= direct.boundingRect();
+}
+
+void XShmPresenter::Paint(QPainter& painter, const QImage& image, const QRegion& region) {
+    backingStore_->Paint(painter, image, region);
+}
+
+bool XShmPresenter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && !unseenByBackingStore_.isEmpty()) {
+        backingStore_->Show(QImage(), unseenByBackingStore_);
+        unseenByBackingStore_ = QRect();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void XShmPresenter::Put(const QImage& image, const QRegion& region) {
@@ -195,7 +231,7 @@ void XShmPresenter::Put(const QImage& image, const QRegion& region) {
     xcb_set_clip_rectangles(connection_, XCB_CLIP_ORDERING_YX_BANDED, gc_, 0, 0,
                             std::uint32_t(clip.size()), clip.data());
     const QRect box = shown.boundingRect();
-    xcb_shm_put_image(connection_, window_, gc_, std::uint16_t(image.width()),
+    xcb_shm_put_image(connection_, xWindow_, gc_, std::uint16_t(image.width()),
                       std::uint16_t(image.height()), std::int16_t(box.x()), std::int16_t(box.y()),
                       std::uint16_t(box.width()), std::uint16_t(box.height()),
                       std::int16_t(box.x()), std::int16_t(box.y()), depth_,
