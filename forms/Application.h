@@ -3,6 +3,7 @@
 // forms (the first becomes the main form) and runs the event loop until the
 // main form closes.
 #include "Form.h"
+#include "definition/FormReader.h"
 
 #include <QApplication>
 
@@ -19,7 +20,7 @@ class TApplication {
     // throws, leaving `reference` alone, when the definition is faulty.
     template <class T> void CreateForm(T*& reference) {
         auto form = std::make_unique<T>();
-        form->ReadDefinition();
+        ReadDefinition(*form);
         reference = form.get();
         forms_.push_back(std::move(form));
     }

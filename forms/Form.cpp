@@ -4,18 +4,15 @@
 #include "Control.h"
 #include "Exceptions.h"
 #include "MulDiv.h"
-#include "forms/definition/FormReader.h"
 #include "raster/FontFace.h"
 
-#include <QFile>
 #include <QScreen>
 
 TForm::TForm() : canvas_(clBtnFace), presenter_(std::make_unique<BackingStorePresenter>(*this)) {
     setFocusPolicy(Qt::NoFocus);
     // The canvas covers the whole client area: nothing to paint under it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.OnChange = [this](const QRegion& region) { Present(region); };
-    canvas_.OnDeferred = [this] { DeferFlush(); };
+    canvas_.OnFlushDue = [this] { DeferFlush(); };
     canvas_.NewPixels = [this](QSize size) { return presenter_->NewPixels(size); };
 
     RegisterBoundsProperties(*this);
@@ -47,14 +44,6 @@ TForm::TForm() : canvas_(clBtnFace), presenter_(std::make_unique<BackingStorePre
 }
 
 TForm::~TForm() = default;
-
-void TForm::ReadDefinition() {
-    const QString name = QString::fromLatin1(metaObject()->className()).toUpper();
-    QFile resource(QStringLiteral(":/") + name);
-    if (!resource.open(QIODevice::ReadOnly))
-        throw std::runtime_error("The window definition " + name.toStdString() + " is missing");
-    ReadForm(*this, name, QString::fromUtf8(resource.readAll()));
-}
 
 void TForm::Loaded(Badge<TFormReader> badge) {
     TPersistent::Loaded(badge);

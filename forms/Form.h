@@ -47,9 +47,6 @@ class TForm : public QWidget, public TPersistent {
     // Shows the window at its place and takes the keyboard.
     void Show();
 
-    // Reads the definition resource named after the class (TForm1: TFORM1).
-    void ReadDefinition();
-
     // For the definition reader.
     bool HasField(Badge<TFormReader>, const QString& name) const { return fields_.contains(name); }
     QStringList FieldNames(Badge<TFormReader>) const { return fields_.keys(); }

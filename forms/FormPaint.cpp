@@ -1,6 +1,7 @@
-// The paint path: the canvas's changes go to the window's presenter, and the
-// paint event paints from the canvas through it; drawing deferred by the
-// handlers is written once per pass of the event loop.
+// The paint path. Once per pass of the event loop the form pulls what
+// changed from its canvas, as Qt's scribble example pulls its dirty
+// rectangle from its image, and hands it to the presenter; the paint event
+// paints from the canvas through the presenter too.
 #include "Form.h"
 
 #include "PresenterFactory.h"
@@ -28,14 +29,14 @@ void TForm::DeferFlush() {
 bool TForm::event(QEvent* event) {
     if (event->type() == kFlushCanvas) {
         flushPosted_ = false;
-        canvas_.Flush();
+        Present(canvas_.Flush());
         return true;
     }
     return QWidget::event(event);
 }
 
 void TForm::Update() {
-    canvas_.Flush();
+    Present(canvas_.Flush());
     // What awaits painting is posted to the window as one request: deliver
     // it now. Painting the whole window instead would cost a full-screen
     // copy when little or nothing awaits.
@@ -51,7 +52,8 @@ void TForm::UsePresenter() {
 }
 
 void TForm::Present(const QRegion& changed) {
-    presenter_->Show(canvas_.Plain() ? QImage() : canvas_.Image(), changed);
+    if (!changed.isEmpty())
+        presenter_->Show(canvas_.Plain() ? QImage() : canvas_.Image(), changed);
 }
 
 void TForm::paintEvent(QPaintEvent* event) {

@@ -13,7 +13,7 @@ int TPropertyValue::AsInteger() const {
 }
 
 String TPropertyValue::AsString() const {
-    if (kind != Kind::String)
+    if (kind != Kind::Text)
         throw EPropertyValue(QStringLiteral("a string is expected"));
     return text;
 }

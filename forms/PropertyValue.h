@@ -15,7 +15,7 @@ class EPropertyValue : public std::runtime_error {
 };
 
 struct TPropertyValue {
-    enum class Kind { Integer, String, Identifier, Set };
+    enum class Kind { Integer, Text, Identifier, Set };
 
     Kind kind = Kind::Integer;
     qint64 integer = 0;

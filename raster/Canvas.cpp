@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include <cstring>
-#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -28,7 +28,7 @@ QRect Touched(int x1, int y1, int x2, int y2, int penWidth, const QSize& size) {
 TCanvas::TCanvas(TColor ground) : ground_(ground) {}
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-    Flush();
+    WritePending();
     EllipseRaster raster(EllipseBox{x1, y1, x2, y2}, Pen.Width);
     const int top = std::max(0, raster.Top());
     const int bottom = std::min(image_.height() - 1, raster.Bottom());
@@ -56,7 +56,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
                               const std::vector<EllipseBox>& next, TCanvas& reference) {
     MakePixels();
-    reference.Flush();
+    reference.WritePending();
     Replace(EllipseRequest{
         drawn, next,
         UnderView{reference.image_, QPoint(), nullptr, reference.ground_, reference.key_}, Pen,
@@ -65,8 +65,6 @@ void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
 
 void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
                               const std::vector<EllipseBox>& next, TCanvasSnapshot& reference) {
-    if (!reference.IsOf(*this))
-        throw std::logic_error("a snapshot serves only the canvas it was taken of");
     MakePixels();
     EllipseRequest request{drawn, next, UnderView{}, Pen, Brush};
     // Before any of it is written: what lies under the ellipses is still
@@ -77,15 +75,23 @@ void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
 }
 
 void TCanvas::Replace(const EllipseRequest& request) {
-    if (pending_.Absorb(request))
+    if (Continue(request))
         return;
-    Flush();
-    if (!OnDeferred) {
+    WritePending();
+    if (!OnFlushDue) {
         Changed(::ReplaceEllipses(image_, request, rows_));
         return;
     }
-    pending_.Set(request);
-    OnDeferred();
+    pending_ = request;
+    OnFlushDue();
+}
+
+bool TCanvas::Continue(const EllipseRequest& request) {
+    if (!pending_ || pending_->Next != request.Drawn || pending_->Pen != request.Pen ||
+        pending_->Brush != request.Brush || pending_->Under.Key != request.Under.Key)
+        return false;
+    pending_->Next = request.Next; // one replacement from the first group to the last
+    return true;
 }
 
 void TCanvas::MakePixels() {
@@ -102,14 +108,22 @@ QImage TCanvas::NewImage(QSize size) const {
     return NewSurface(size, QImage::Format_RGB32);
 }
 
-void TCanvas::Flush() {
+void TCanvas::WritePending() {
     MakePixels();
-    if (std::optional<EllipseRequest> request = pending_.Take())
+    if (std::optional<EllipseRequest> request = std::exchange(pending_, std::nullopt))
         Changed(::ReplaceEllipses(image_, *request, rows_));
 }
 
+QRegion TCanvas::Flush() {
+    // The pixels exist once anything is pending. Written here, the change
+    // needs no telling: it is being taken.
+    if (std::optional<EllipseRequest> request = std::exchange(pending_, std::nullopt))
+        Note(::ReplaceEllipses(image_, *request, rows_));
+    return std::exchange(changed_, QRegion());
+}
+
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-    Flush();
+    WritePending();
     const QRect touched = Touched(x1, y1, x2, y2, Pen.Width, image_.size());
     if (touched.isEmpty())
         return;
@@ -133,7 +147,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::TextOut(int x, int y, const String& text) {
-    Flush();
+    WritePending();
     const QFont font = MakeFont(Font.Name, Font.Height);
     const QFontMetrics metrics(font);
     const QRect cell(x, y, metrics.horizontalAdvance(text), metrics.height());
@@ -158,8 +172,8 @@ int TCanvas::TextHeight(const String&) const {
 }
 
 void TCanvas::CopyRect(const QRect& destRect, TCanvas& source, const QRect& sourceRect) {
-    Flush();
-    source.Flush();
+    WritePending();
+    source.WritePending();
     const QRect clipped = destRect & QRect(QPoint(0, 0), image_.size());
     if (clipped.isEmpty())
         return;
@@ -171,7 +185,7 @@ void TCanvas::CopyRect(const QRect& destRect, TCanvas& source, const QRect& sour
 }
 
 void TCanvas::Assign(TCanvas& source) {
-    pending_.Drop(); // all of it is drawn over
+    pending_.reset(); // all of it is drawn over
     plainSize_ = QSize();
     const QImage& pixels = source.Image();
     if (image_.size() != pixels.size() || image_.format() != pixels.format() ||
@@ -196,7 +210,7 @@ void TCanvas::Resize(QSize size) {
     const QSize grown = size.expandedTo(image_.size());
     if (grown == image_.size())
         return;
-    Flush();
+    WritePending();
     QImage larger = NewImage(grown);
     larger.fill(ToQColor(ground_));
     if (!image_.isNull()) {
@@ -216,9 +230,15 @@ void TCanvas::SetGround(TColor ground) {
 }
 
 void TCanvas::Changed(const QRegion& region) {
+    const bool due = changed_.isEmpty();
+    Note(region);
+    if (due && !changed_.isEmpty() && OnFlushDue)
+        OnFlushDue();
+}
+
+void TCanvas::Note(const QRegion& region) {
     if (region.isEmpty())
         return;
     key_ = NewUnderKey();
-    if (OnChange)
-        OnChange(region);
+    changed_ |= region;
 }

@@ -10,6 +10,7 @@
 #include <QRegion>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TCanvasSnapshot;
@@ -29,15 +30,16 @@ class TCanvas {
     // Replaces ellipses drawn in order over `reference` with the current pen
     // and brush by another such group, writing only the pixels that change
     // (EllipseReplacement.h). The reference is a full canvas, or a snapshot
-    // taken of this one. With OnDeferred set, the pixels are written when
+    // taken of this one. With OnFlushDue set, the pixels are written when
     // next needed (read, drawn over, or flushed), and a run of replacements,
     // each taking up where the last left off, is written as one.
     void ReplaceEllipses(const std::vector<EllipseBox>& drawn, const std::vector<EllipseBox>& next,
                          TCanvas& reference);
     void ReplaceEllipses(const std::vector<EllipseBox>& drawn, const std::vector<EllipseBox>& next,
                          TCanvasSnapshot& reference);
-    // Writes any deferred drawing now.
-    void Flush();
+    // Writes any deferred drawing now and returns the region changed since
+    // the last Flush, for the window to show.
+    QRegion Flush();
     void Rectangle(int x1, int y1, int x2, int y2);
     // Text with the top-left of its first cell at (x, y), on the brush colour.
     void TextOut(int x, int y, const String& text);
@@ -60,16 +62,15 @@ class TCanvas {
     void SetGround(TColor ground);
     // The pixels, with any deferred drawing written.
     const QImage& Image() {
-        Flush();
+        WritePending();
         return image_;
     }
     QRgb Pixel(int x, int y) { return Image().pixel(x, y); }
 
-    // Told of every region that changed, to repaint just that.
-    std::function<void(const QRegion&)> OnChange;
-    // Told when drawing has been deferred: Flush is then due before the
-    // canvas is next shown.
-    std::function<void()> OnDeferred;
+    // Told when a Flush is due before the canvas is next shown: a first
+    // change since the last Flush, or drawing deferred. Without it, nothing
+    // is deferred.
+    std::function<void()> OnFlushDue;
     // Where new RGB32 pixels come from (NewSurface when unset or when it
     // gives a null image): the window gives memory the window system reads
     // straight from.
@@ -77,12 +78,23 @@ class TCanvas {
 
   private:
     void Replace(const EllipseRequest& request);
+    // Folds `request` into the pending one when it continues it: it starts
+    // from the group that one ends with, with the same pen and brush, over a
+    // reference unchanged since.
+    bool Continue(const EllipseRequest& request);
+    void WritePending();
     void MakePixels();
     QImage NewImage(QSize size) const;
+    // Adds `region` to what the next Flush returns; Changed also tells
+    // OnFlushDue of a first change.
     void Changed(const QRegion& region);
+    void Note(const QRegion& region);
 
     QImage image_;
-    PendingReplacement pending_;
+    QRegion changed_; // since the last Flush
+    // A replacement asked for but not written yet, into which one that
+    // continues it is folded, so that a run of them is written as one.
+    std::optional<EllipseRequest> pending_;
     EllipseRowCache rows_;
     TColor ground_;
     QSize plainSize_; // while Plain

@@ -1,17 +1,15 @@
 #include "CanvasSnapshot.h"
 
-#include "Canvas.h"
 #include "Surface.h"
 
 #include <cstring>
 
-void TCanvasSnapshot::Take(TCanvas& source) {
-    source.Flush();
-    source_ = &source;
+void TCanvasSnapshot::Take(const QImage& pixels, TColor ground) {
+    bounds_ = pixels.rect();
     image_ = QImage();
     plain_.reset();
     origin_ = QPoint();
-    ground_ = source.Ground();
+    ground_ = ground;
     key_ = NewUnderKey();
 }
 
@@ -21,7 +19,7 @@ UnderView TCanvasSnapshot::Under() const {
 
 void TCanvasSnapshot::Extend(const QImage& source, const QRect& area) {
     const QRect held(origin_, image_.size());
-    const QRect wanted = area & QRect(QPoint(0, 0), source.size());
+    const QRect wanted = area & bounds_ & source.rect();
     if (wanted.isEmpty() || held.contains(wanted))
         return;
     // Grown by half again on every side it grows, so that a figure growing
@@ -32,7 +30,7 @@ void TCanvasSnapshot::Extend(const QImage& source, const QRect& area) {
         grown.adjust(grown.left() < held.left() ? -dx : 0, grown.top() < held.top() ? -dy : 0,
                      grown.right() > held.right() ? dx : 0,
                      grown.bottom() > held.bottom() ? dy : 0);
-        grown &= QRect(QPoint(0, 0), source.size());
+        grown &= bounds_ & source.rect();
     }
     QImage larger = NewSurface(grown.size(), source.format());
     // What is held already stays; the rest has not been drawn over in the

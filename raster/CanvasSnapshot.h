@@ -6,13 +6,11 @@
 // snapshot as their reference may change the canvas.
 #include "EllipseReplacement.h"
 
-class TCanvas;
-
 class TCanvasSnapshot {
   public:
-    // From now on stands for `source` as it is.
-    void Take(TCanvas& source);
-    bool IsOf(const TCanvas& canvas) const { return source_ == &canvas; }
+    // From now on stands for `pixels` as they are, on `ground`: what lies
+    // beyond them.
+    void Take(const QImage& pixels, TColor ground);
     // Holds `area` of the source too, taking what it lacks from
     // `sourcePixels`, the source's pixels, unchanged there since Take.
     void Extend(const QImage& sourcePixels, const QRect& area);
@@ -21,7 +19,7 @@ class TCanvasSnapshot {
     QSize Size() const { return image_.size(); }
 
   private:
-    const TCanvas* source_ = nullptr;
+    QRect bounds_; // of the pixels taken
     QImage image_;
     QPoint origin_; // of image_ on the source
     std::shared_ptr<const std::vector<PlainRow>> plain_;

@@ -1,14 +1,30 @@
+// Replacing a group of ellipses by another, writing only the pixels that
+// change. The algorithm, for a newcomer:
+//   1. Pair each ellipse of the old group with the one in its place in the
+//      new, and place both on the image's rows (EllipseRows.h keeps the rows
+//      of each shape, so a moved circle reads them instead of solving them).
+//   2. Mark the pairs that overlap another: there the order of drawing
+//      decides a pixel. The figures are drawn apart, so most pairs are alone.
+//   3. Write each lone pair row by row. Where both rows have an interior and
+//      each of the four edges stayed clear of the others as it moved, the
+//      pixels between an edge's old and new column all take one color: the
+//      row is written edge by edge. Other rows are written by the difference
+//      of their spans, colored by the new row or the reference.
+//   4. Write the overlapping pairs together by span difference, each pixel
+//      taking the color of the last new ellipse over it, or the reference's.
+// Every changed run is added to the bands the window is told of.
 #include "EllipseReplacement.h"
 
+#include "ChangedBands.h"
 #include "Color.h"
 #include "EllipseRows.h"
+#include "ReferenceRows.h"
 
 #include <QRect>
 
 #include <algorithm>
 #include <atomic>
 #include <climits>
-#include <numeric>
 
 namespace {
 
@@ -42,84 +58,6 @@ inline void FillRun(QRgb* line, int from, int to, QRgb colour) {
         std::fill(line + from, line + to + 1, colour);
 }
 
-// Rows of a band: the changed columns go to the window as one rectangle per
-// track (a stretch of outline that changes) and band of this many rows.
-constexpr int kBandRows = 16;
-
-// How far ahead of the row being written the next rows' memory is asked for.
-constexpr int kRowsAhead = 8;
-
-// The rectangles the window is told of. Bands line up across tracks, so the
-// rectangles sorted by band and column, those that touch merged, are the
-// banded rectangles a region is made of.
-class ChangedBands {
-  public:
-    // Rows top..bottom, which every rectangle stays within.
-    ChangedBands(int tracks, int top, int bottom) : tracks_(tracks), top_(top), bottom_(bottom) {}
-
-    // The changed columns of one band of a track.
-    struct Track {
-        int band = -1, from = 0, to = -1;
-    };
-
-    // Columns from..to changed on row y; a track's rows come in order.
-    void Add(int track, int y, int from, int to) { Add(tracks_[track], y, from, to); }
-    // The same for a track its writer keeps, handed over by Close.
-    void Add(Track& t, int y, int from, int to) {
-        const int band = static_cast<unsigned>(y - top_) / kBandRows;
-        if (t.band != band) {
-            Close(t);
-            t = Track{band, from, to};
-        } else {
-            t.from = std::min(t.from, from);
-            t.to = std::max(t.to, to);
-        }
-    }
-    void Close(Track& t) {
-        if (t.band >= 0)
-            closed_.push_back(t);
-        t.band = -1;
-    }
-
-    QRegion Region() {
-        for (Track& t : tracks_)
-            Close(t);
-        // Placed by band first, counting, then sorted by column within each
-        // band, which holds a few rectangles.
-        std::vector<int> next((bottom_ - top_) / kBandRows + 2, 0);
-        for (const Track& t : closed_)
-            ++next[t.band + 1];
-        std::partial_sum(next.begin(), next.end(), next.begin());
-        std::vector<Track> ordered(closed_.size());
-        for (const Track& t : closed_)
-            ordered[next[t.band]++] = t;
-        std::vector<QRect> rects;
-        for (std::size_t k = 0; k < ordered.size();) {
-            const int band = ordered[k].band;
-            const auto end = ordered.begin() + next[band];
-            std::sort(ordered.begin() + k, end,
-                      [](const Track& a, const Track& b) { return a.from < b.from; });
-            while (ordered.begin() + k < end) {
-                Track merged = ordered[k];
-                for (++k; ordered.begin() + k < end && ordered[k].from <= merged.to + 1; ++k)
-                    merged.to = std::max(merged.to, ordered[k].to);
-                const int top = top_ + band * kBandRows;
-                rects.emplace_back(QPoint(merged.from, top),
-                                   QPoint(merged.to, std::min(top + kBandRows - 1, bottom_)));
-            }
-        }
-        QRegion region;
-        if (!rects.empty())
-            region.setRects(rects.data(), static_cast<int>(rects.size()));
-        return region;
-    }
-
-  private:
-    std::vector<Track> tracks_;
-    std::vector<Track> closed_;
-    const int top_, bottom_;
-};
-
 } // namespace
 
 std::uint64_t NewUnderKey() {
@@ -142,82 +80,6 @@ QRect ReplacementReach(const EllipseRequest& request) {
 }
 
 namespace {
-
-// The reference: what shows where no ellipse of the new group does.
-class Reference {
-  public:
-    explicit Reference(const UnderView& under)
-        : ground_(ToQColor(under.Ground).rgb()), bits_(under.Pixels.constBits()),
-          stride_(under.Pixels.bytesPerLine()), area_(under.Origin, under.Pixels.size()),
-          plain_(under.Plain.get()) {}
-
-    QRgb At(int x, int y) {
-        if (y != y_) [[unlikely]]
-            StartRow(y);
-        if (x < areaLeft_ || x > areaRight_)
-            return ground_;
-        return x < detailLeft_ || x > detailRight_ ? colour_ : line_[x];
-    }
-
-    // Columns from..to of row y into `out`, run by run.
-    void Copy(int y, int from, int to, QRgb* out) {
-        if (y != y_) [[unlikely]]
-            StartRow(y);
-        // Most runs lie in the plain ground on either side of the detail.
-        if (from >= areaLeft_ && to <= areaRight_ && (to < detailLeft_ || from > detailRight_)) {
-            std::fill(out + from, out + to + 1, colour_);
-            return;
-        }
-        int x = Fill(out, from, std::min(to, areaLeft_ - 1), ground_);
-        x = Fill(out, x, std::min(to, detailLeft_ - 1), colour_);
-        if (const int end = std::min(to, detailRight_); x <= end) {
-            std::copy(line_ + x, line_ + end + 1, out + x);
-            x = end + 1;
-        }
-        x = Fill(out, x, std::min(to, areaRight_), colour_);
-        Fill(out, x, to, ground_);
-    }
-
-  private:
-    // Columns x..end, if any, in one colour; returns the column after them.
-    static int Fill(QRgb* out, int x, int end, QRgb colour) {
-        if (x > end)
-            return x;
-        std::fill(out + x, out + end + 1, colour);
-        return end + 1;
-    }
-
-    void StartRow(int y) {
-        y_ = y;
-        if (y < area_.top() || y > area_.bottom()) {
-            // Ground throughout: no column is in the area.
-            areaLeft_ = detailLeft_ = INT_MAX;
-            areaRight_ = detailRight_ = INT_MIN;
-            return;
-        }
-        line_ = reinterpret_cast<const QRgb*>(bits_ + (y - area_.top()) * stride_) - area_.left();
-        // Outside its detail a plain row's colour is known: no need to read it.
-        const PlainRow plain = plain_ ? (*plain_)[y - area_.top()] : PlainRow{0, INT_MIN, INT_MAX};
-        areaLeft_ = area_.left();
-        areaRight_ = area_.right();
-        colour_ = plain.Colour;
-        detailLeft_ = std::max(areaLeft_, plain.Left);
-        detailRight_ = std::min(areaRight_, plain.Right);
-    }
-
-    const QRgb ground_;
-    const uchar* const bits_;
-    const qsizetype stride_;
-    const QRect area_;
-    const std::vector<PlainRow>* plain_;
-    int y_ = INT_MIN;
-    // Row y_: the area's columns, those of its detail (read from line_),
-    // and the colour of the rest of the area.
-    int areaLeft_ = INT_MAX, areaRight_ = INT_MIN;
-    int detailLeft_ = INT_MAX, detailRight_ = INT_MIN;
-    QRgb colour_ = 0;
-    const QRgb* line_ = nullptr;
-};
 
 // The columns of a row of an ellipse that hold all it changes from `old` to
 // `now`: its two outline stretches, or where the interiors do not overlap
@@ -306,231 +168,286 @@ bool Meet(const Pair& a, const Pair& b) {
     return false;
 }
 
-} // namespace
+// The four edges of a row of an ellipse, in image columns: where its
+// outline starts and ends, and where its interior does.
+struct RowEdges {
+    int OuterLeft, InnerLeft, InnerRight, OuterRight;
 
-QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache& cache) {
-    const int count = static_cast<int>(std::max(r.Drawn.size(), r.Next.size()));
-    if (count == 0 || image.width() == 0 || image.height() == 0)
-        return {};
+    RowEdges(const RowSpans& row, int dx)
+        : OuterLeft(row.Outer.Left + dx), InnerLeft(row.Inner.Left + dx),
+          InnerRight(row.Inner.Right + dx), OuterRight(row.Outer.Right + dx) {}
+    friend bool operator==(const RowEdges&, const RowEdges&) = default;
+};
+
+// Whether each edge of a row stayed clear of the others as it moved from
+// `old` to `now`, so that the pixels an edge crossed all take one color.
+bool EdgesApart(const RowEdges& old, const RowEdges& now) {
+    return std::max(old.OuterLeft, now.OuterLeft) < std::min(old.InnerLeft, now.InnerLeft) &&
+           std::max(old.InnerLeft, now.InnerLeft) <= std::min(old.InnerRight, now.InnerRight) &&
+           std::max(old.InnerRight, now.InnerRight) < std::min(old.OuterRight, now.OuterRight);
+}
+
+// How far ahead of the row being written the next rows' memory is asked for.
+constexpr int kRowsAhead = 8;
+
+// Step 1: the pairs, each placed on the image's rows.
+std::vector<Pair> PairUp(const EllipseRequest& r, int height, EllipseRowCache& cache) {
+    const std::size_t count = std::max(r.Drawn.size(), r.Next.size());
     std::vector<Pair> pairs(count);
-    int top = INT_MAX, bottom = INT_MIN;
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
+        Pair& pair = pairs[i];
         for (const bool next : {false, true}) {
             const std::vector<EllipseBox>& group = next ? r.Next : r.Drawn;
-            if (i >= int(group.size()))
+            if (i >= group.size())
                 continue;
             const EllipseBox& box = group[i];
-            Pair& pair = pairs[i];
-            pair.Place(next ? pair.now : pair.old, cache.Place(box, r.Pen.Width, image.height()));
+            pair.Place(next ? pair.now : pair.old, cache.Place(box, r.Pen.Width, height));
             pair.Hold(box, r.Pen.Width);
             pair.reach |= PenReach(box.X1, box.Y1, box.X2, box.Y2, r.Pen.Width);
         }
-        top = std::min(top, pairs[i].first);
-        bottom = std::max(bottom, pairs[i].last);
+    }
+    return pairs;
+}
+
+// Step 2: which pairs no other comes near.
+std::vector<char> MarkAlone(const std::vector<Pair>& pairs) {
+    std::vector<char> alone(pairs.size(), 1);
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        for (std::size_t j = i + 1; j < pairs.size(); ++j)
+            if (pairs[i].Covers() && pairs[j].Covers() && Meet(pairs[i], pairs[j]))
+                alone[i] = alone[j] = 0;
+    return alone;
+}
+
+// Steps 3 and 4: the writing, into one image, of one request's pairs.
+class Replacement {
+  public:
+    Replacement(QImage& image, const EllipseRequest& r, int pairs, int top, int bottom)
+        : pen_(ToQColor(r.Pen.Color).rgb()), brush_(ToQColor(r.Brush.Color).rgb()), under_(r.Under),
+          bits_(image.bits()), stride_(image.bytesPerLine()), lastX_(image.width() - 1),
+          bands_(4 * pairs, top, bottom) {}
+
+    // Per pair four tracks: both ends of its outline's outer and inner
+    // edges, or for a lone pair its two outline stretches.
+    void WriteAlone(const Pair& pair, int track);
+    void WriteTogether(const std::vector<Pair>& pairs, const std::vector<int>& together);
+    QRegion Changed() { return bands_.Region(); }
+
+  private:
+    QRgb* Line(int y) const { return reinterpret_cast<QRgb*>(bits_ + y * stride_); }
+    void Fill(QRgb* line, int from, int to, QRgb color) const {
+        FillRun(line, std::max(from, 0), std::min(to, lastX_), color);
+    }
+    void FillUnder(QRgb* line, int y, int from, int to);
+    void Paint(QRgb* line, int y, int from, int to, const RowSpans& now);
+    void WriteRow(int track, int y, const RowSpans& old, const RowSpans& now);
+    void WriteShared(const Pair& pair, int track);
+    void WriteEdges(int y, const RowEdges& old, const RowEdges& now, ChangedBands::Track& left,
+                    ChangedBands::Track& right);
+    void WriteCovered(int y, int track, const RowSpans& old, const RowSpans& now,
+                      const std::vector<RowSpans>& covering);
+
+    const QRgb pen_, brush_;
+    ReferenceRows under_;
+    uchar* const bits_;
+    const qsizetype stride_;
+    const int lastX_;
+    ChangedBands bands_;
+};
+
+void Replacement::FillUnder(QRgb* line, int y, int from, int to) {
+    from = std::max(from, 0);
+    to = std::min(to, lastX_);
+    if (from <= to)
+        under_.Copy(y, from, to, line);
+}
+
+// Columns from..to of row y as a lone pair's new row colors them.
+void Replacement::Paint(QRgb* line, int y, int from, int to, const RowSpans& now) {
+    if (now.Outer.Empty()) {
+        FillUnder(line, y, from, to);
+        return;
+    }
+    FillUnder(line, y, from, std::min(to, now.Outer.Left - 1));
+    if (now.Inner.Empty()) {
+        Fill(line, std::max(from, now.Outer.Left), std::min(to, now.Outer.Right), pen_);
+    } else {
+        Fill(line, std::max(from, now.Outer.Left), std::min(to, now.Inner.Left - 1), pen_);
+        Fill(line, std::max(from, now.Inner.Left), std::min(to, now.Inner.Right), brush_);
+        Fill(line, std::max(from, now.Inner.Right + 1), std::min(to, now.Outer.Right), pen_);
+    }
+    FillUnder(line, y, std::max(from, now.Outer.Right + 1), to);
+}
+
+// A row of a lone pair in general: what changed, colored by the new row or
+// the reference.
+void Replacement::WriteRow(int track, int y, const RowSpans& old, const RowSpans& now) {
+    if (old == now)
+        return;
+    QRgb* line = Line(y);
+    Span spans[4];
+    int n = Difference(old.Outer, now.Outer, spans);
+    n += Difference(old.Inner, now.Inner, spans + n);
+    for (int k = 0; k < n; ++k)
+        Paint(line, y, spans[k].Left, spans[k].Right, now);
+    Span stretches[2];
+    const int m = ChangedStretches(old, now, stretches);
+    for (int k = 0; k < m; ++k) {
+        const int from = std::max(0, stretches[k].Left);
+        const int to = std::min(lastX_, stretches[k].Right);
+        if (from <= to)
+            bands_.Add(track + k, y, from, to);
+    }
+}
+
+void Replacement::WriteAlone(const Pair& pair, int track) {
+    // Rows both groups cover, the most of them, read straight from the kept
+    // shapes; the rest one by one.
+    const int both = std::max(pair.old.Top(), pair.now.Top());
+    const int bothLast = std::min(pair.old.Bottom(), pair.now.Bottom());
+    for (int y = pair.first; y <= pair.last; ++y) {
+        if (y == both && both <= bothLast)
+            y = bothLast + 1;
+        if (y <= pair.last)
+            WriteRow(track, y, pair.old.At(y), pair.now.At(y));
+    }
+    if (both <= bothLast)
+        WriteShared(pair, track);
+}
+
+// The rows of a lone pair that both its ellipses cover.
+void Replacement::WriteShared(const Pair& pair, int track) {
+    const int first = std::max(pair.old.Top(), pair.now.Top());
+    const int last = std::min(pair.old.Bottom(), pair.now.Bottom());
+    const RowSpans* o = pair.old.Kept(first);
+    const RowSpans* n = pair.now.Kept(first);
+    const int odx = pair.old.Dx(), ndx = pair.now.Dx();
+    // A pair within the image's columns is written without clipping.
+    const bool inside = pair.reach.left() >= 0 && pair.reach.right() <= lastX_;
+    const auto rowsAhead = reinterpret_cast<std::uintptr_t>(bits_) + kRowsAhead * stride_;
+    ChangedBands::Track left, right; // each side's outline, gathered band by band here
+    for (int y = first; y <= last; ++y, ++o, ++n) {
+        // Each row lies on a page of its own, which in small pages (the
+        // memory the window system shares) costs a walk of the page tables:
+        // start the walk for a row ahead at the outline's ends, which move
+        // little from row to row. A prefetch never faults, so the address is
+        // left unchecked, and worked out as an integer.
+        const std::uintptr_t ahead = rowsAhead + std::uintptr_t(y) * stride_;
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(ahead + 4 * std::uintptr_t(n->Outer.Left + ndx)), 1);
+        __builtin_prefetch(
+            reinterpret_cast<const void*>(ahead + 4 * std::uintptr_t(n->Outer.Right + ndx)), 1);
+        const RowEdges old(*o, odx), now(*n, ndx);
+        if (old == now)
+            continue;
+        if (inside && !o->Inner.Empty() && !n->Inner.Empty() && EdgesApart(old, now))
+            WriteEdges(y, old, now, left, right);
+        else
+            WriteRow(track, y, pair.old.At(y), pair.now.At(y));
+    }
+    bands_.Close(left);
+    bands_.Close(right);
+}
+
+// A row whose edges stayed apart: between an edge's old and new column the
+// pixels all take one color.
+void Replacement::WriteEdges(int y, const RowEdges& old, const RowEdges& now,
+                             ChangedBands::Track& left, ChangedBands::Track& right) {
+    QRgb* line = Line(y);
+    if (now.OuterLeft < old.OuterLeft)
+        FillRun(line, now.OuterLeft, old.OuterLeft - 1, pen_);
+    else if (now.OuterLeft > old.OuterLeft)
+        under_.Copy(y, old.OuterLeft, now.OuterLeft - 1, line);
+    if (now.InnerLeft < old.InnerLeft)
+        FillRun(line, now.InnerLeft, old.InnerLeft - 1, brush_);
+    else if (now.InnerLeft > old.InnerLeft)
+        FillRun(line, old.InnerLeft, now.InnerLeft - 1, pen_);
+    if (now.InnerRight > old.InnerRight)
+        FillRun(line, old.InnerRight + 1, now.InnerRight, brush_);
+    else if (now.InnerRight < old.InnerRight)
+        FillRun(line, now.InnerRight + 1, old.InnerRight, pen_);
+    if (now.OuterRight > old.OuterRight)
+        FillRun(line, old.OuterRight + 1, now.OuterRight, pen_);
+    else if (now.OuterRight < old.OuterRight)
+        under_.Copy(y, now.OuterRight + 1, old.OuterRight, line);
+    // The window is told of each side's outline, a pen's width more than
+    // changed, as fewer and wider rectangles.
+    if (old.OuterLeft != now.OuterLeft || old.InnerLeft != now.InnerLeft)
+        bands_.Add(left, y, std::min(old.OuterLeft, now.OuterLeft),
+                   std::max(old.InnerLeft, now.InnerLeft) - 1);
+    if (old.InnerRight != now.InnerRight || old.OuterRight != now.OuterRight)
+        bands_.Add(right, y, std::min(old.InnerRight, now.InnerRight) + 1,
+                   std::max(old.OuterRight, now.OuterRight));
+}
+
+// `together`: the pairs that are not alone, last drawn first.
+void Replacement::WriteTogether(const std::vector<Pair>& pairs, const std::vector<int>& together) {
+    int first = INT_MAX, last = INT_MIN;
+    for (const int i : together) {
+        first = std::min(first, pairs[i].first);
+        last = std::max(last, pairs[i].last);
+    }
+    std::vector<RowSpans> covering; // of the new group on the row, last drawn first
+    for (int y = first; y <= last; ++y) {
+        covering.clear();
+        for (const int i : together)
+            if (const RowSpans now = pairs[i].now.At(y); !now.Outer.Empty())
+                covering.push_back(now);
+        for (const int i : together)
+            WriteCovered(y, 4 * i, pairs[i].old.At(y), pairs[i].now.At(y), covering);
+    }
+}
+
+// A row of a pair that others overlap: by the difference of its spans.
+void Replacement::WriteCovered(int y, int track, const RowSpans& old, const RowSpans& now,
+                               const std::vector<RowSpans>& covering) {
+    if (old == now)
+        return;
+    QRgb* line = Line(y);
+    Span spans[4];
+    int n = Difference(old.Outer, now.Outer, spans);
+    n += Difference(old.Inner, now.Inner, spans + n);
+    for (int k = 0; k < n; ++k) {
+        const int from = std::max(0, spans[k].Left), to = std::min(lastX_, spans[k].Right);
+        if (from > to)
+            continue;
+        for (int x = from; x <= to; ++x) {
+            // The last ellipse drawn over a pixel decides its color; the
+            // reference shows only where none does.
+            const auto last = std::find_if(covering.begin(), covering.end(),
+                                           [x](const RowSpans& c) { return c.Outer.Contains(x); });
+            line[x] = last == covering.end()    ? under_.At(x, y)
+                      : last->Inner.Contains(x) ? brush_
+                                                : pen_;
+        }
+        bands_.Add(track + k, y, from, to);
+    }
+}
+
+} // namespace
+
+QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache& cache) {
+    if (image.width() == 0 || image.height() == 0)
+        return {};
+    const std::vector<Pair> pairs = PairUp(r, image.height(), cache);
+    int top = INT_MAX, bottom = INT_MIN;
+    for (const Pair& pair : pairs) {
+        top = std::min(top, pair.first);
+        bottom = std::max(bottom, pair.last);
     }
     if (top > bottom)
         return {};
-    // Figures are drawn apart, so most pairs alone decide the pixels they
-    // change; the others are worked out together, row by row.
-    std::vector<char> alone(count, 1);
+    const std::vector<char> alone = MarkAlone(pairs);
+    const int count = static_cast<int>(pairs.size());
+    Replacement replacement(image, r, count, top, bottom);
     for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j)
-            if (pairs[i].Covers() && pairs[j].Covers() && Meet(pairs[i], pairs[j]))
-                alone[i] = alone[j] = 0;
-
-    const QRgb pen = ToQColor(r.Pen.Color).rgb();
-    const QRgb brush = ToQColor(r.Brush.Color).rgb();
-    Reference under(r.Under);
-    uchar* const bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const int lastX = image.width() - 1;
-    // Per pair four tracks: both ends of its outline's outer and inner
-    // edges, or for a lone pair its two outline stretches.
-    ChangedBands bands(4 * count, top, bottom);
-
-    const auto fill = [lastX](QRgb* line, int from, int to, QRgb colour) {
-        FillRun(line, std::max(from, 0), std::min(to, lastX), colour);
-    };
-    const auto fillUnder = [&](QRgb* line, int y, int from, int to) {
-        from = std::max(from, 0);
-        to = std::min(to, lastX);
-        if (from <= to)
-            under.Copy(y, from, to, line);
-    };
-    // Columns from..to of row y as a lone pair's new row colours them.
-    const auto paint = [&](QRgb* line, int y, int from, int to, const RowSpans& now) {
-        if (now.Outer.Empty()) {
-            fillUnder(line, y, from, to);
-            return;
-        }
-        fillUnder(line, y, from, std::min(to, now.Outer.Left - 1));
-        if (now.Inner.Empty()) {
-            fill(line, std::max(from, now.Outer.Left), std::min(to, now.Outer.Right), pen);
-        } else {
-            fill(line, std::max(from, now.Outer.Left), std::min(to, now.Inner.Left - 1), pen);
-            fill(line, std::max(from, now.Inner.Left), std::min(to, now.Inner.Right), brush);
-            fill(line, std::max(from, now.Inner.Right + 1), std::min(to, now.Outer.Right), pen);
-        }
-        fillUnder(line, y, std::max(from, now.Outer.Right + 1), to);
-    };
-    // A row of a lone pair in general: what changed, coloured by the new row
-    // or the reference.
-    const auto anyRow = [&](int track, int y, const RowSpans& old, const RowSpans& now) {
-        if (old == now)
-            return;
-        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-        Span spans[4];
-        int n = Difference(old.Outer, now.Outer, spans);
-        n += Difference(old.Inner, now.Inner, spans + n);
-        for (int k = 0; k < n; ++k)
-            paint(line, y, spans[k].Left, spans[k].Right, now);
-        Span stretches[2];
-        const int m = ChangedStretches(old, now, stretches);
-        for (int k = 0; k < m; ++k) {
-            const int from = std::max(0, stretches[k].Left);
-            const int to = std::min(lastX, stretches[k].Right);
-            if (from <= to)
-                bands.Add(track + k, y, from, to);
-        }
-    };
-    for (int i = 0; i < count; ++i) {
-        const Pair& pair = pairs[i];
-        if (!alone[i] || !pair.Covers())
-            continue;
-        const int track = 4 * i;
-        // Rows both groups cover, the most of them, read straight from the
-        // kept shapes; the rest one by one.
-        const int both = std::max(pair.old.Top(), pair.now.Top());
-        const int bothLast = std::min(pair.old.Bottom(), pair.now.Bottom());
-        for (int y = pair.first; y <= pair.last; ++y) {
-            if (y == both && both <= bothLast)
-                y = bothLast + 1;
-            if (y <= pair.last)
-                anyRow(track, y, pair.old.At(y), pair.now.At(y));
-        }
-        if (both > bothLast)
-            continue;
-        const RowSpans* o = pair.old.Kept(both);
-        const RowSpans* n = pair.now.Kept(both);
-        const int odx = pair.old.Dx(), ndx = pair.now.Dx();
-        // A pair within the image's columns is written without clipping.
-        const bool inside = pair.reach.left() >= 0 && pair.reach.right() <= lastX;
-        const std::uintptr_t rowsAhead =
-            reinterpret_cast<std::uintptr_t>(bits) + kRowsAhead * stride;
-        // Each side's outline, gathered band by band here.
-        ChangedBands::Track left, right;
-        for (int y = both; y <= bothLast; ++y, ++o, ++n) {
-            // Each row lies on a page of its own, which in small pages (the
-            // memory the window system shares) costs a walk of the page
-            // tables: start the walk for a row ahead at the outline's ends,
-            // which move little from row to row. A prefetch never faults, so
-            // the address is left unchecked, and worked out as an integer.
-            const std::uintptr_t ahead = rowsAhead + std::uintptr_t(y) * stride;
-            __builtin_prefetch(
-                reinterpret_cast<const void*>(ahead + 4 * std::uintptr_t(n->Outer.Left + ndx)), 1);
-            __builtin_prefetch(
-                reinterpret_cast<const void*>(ahead + 4 * std::uintptr_t(n->Outer.Right + ndx)), 1);
-            const int oOL = o->Outer.Left + odx, oOR = o->Outer.Right + odx;
-            const int oIL = o->Inner.Left + odx, oIR = o->Inner.Right + odx;
-            const int nOL = n->Outer.Left + ndx, nOR = n->Outer.Right + ndx;
-            const int nIL = n->Inner.Left + ndx, nIR = n->Inner.Right + ndx;
-            if (oOL == nOL && oOR == nOR && oIL == nIL && oIR == nIR)
-                continue;
-            // Both rows have an interior, and each edge of the outline
-            // stayed clear of the others as it moved: the pixels between an
-            // edge's old and new place all take one colour.
-            if (!inside || o->Inner.Empty() || n->Inner.Empty() ||
-                std::max(oOL, nOL) >= std::min(oIL, nIL) ||
-                std::max(oIL, nIL) > std::min(oIR, nIR) ||
-                std::max(oIR, nIR) >= std::min(oOR, nOR)) {
-                anyRow(track, y, pair.old.At(y), pair.now.At(y));
-                continue;
-            }
-            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            if (nOL < oOL)
-                FillRun(line, nOL, oOL - 1, pen);
-            else if (nOL > oOL)
-                under.Copy(y, oOL, nOL - 1, line);
-            if (nIL < oIL)
-                FillRun(line, nIL, oIL - 1, brush);
-            else if (nIL > oIL)
-                FillRun(line, oIL, nIL - 1, pen);
-            if (nIR > oIR)
-                FillRun(line, oIR + 1, nIR, brush);
-            else if (nIR < oIR)
-                FillRun(line, nIR + 1, oIR, pen);
-            if (nOR > oOR)
-                FillRun(line, oOR + 1, nOR, pen);
-            else if (nOR < oOR)
-                under.Copy(y, nOR + 1, oOR, line);
-            // The window is told of each side's outline, a pen's width
-            // more than changed, as fewer and wider rectangles.
-            if (oOL != nOL || oIL != nIL)
-                bands.Add(left, y, std::min(oOL, nOL), std::max(oIL, nIL) - 1);
-            if (oIR != nIR || oOR != nOR)
-                bands.Add(right, y, std::min(oIR, nIR) + 1, std::max(oOR, nOR));
-        }
-        bands.Close(left);
-        bands.Close(right);
-    }
-
-    std::vector<int> together; // the pairs that are not alone, last drawn first
+        if (alone[i] && pairs[i].Covers())
+            replacement.WriteAlone(pairs[i], 4 * i);
+    std::vector<int> together; // last drawn first
     for (int i = count - 1; i >= 0; --i)
         if (!alone[i] && pairs[i].Covers())
             together.push_back(i);
-    if (!together.empty()) {
-        int first = INT_MAX, last = INT_MIN;
-        for (const int i : together) {
-            first = std::min(first, pairs[i].first);
-            last = std::max(last, pairs[i].last);
-        }
-        std::vector<RowSpans> covering; // of the new group on the row, last drawn first
-        for (int y = first; y <= last; ++y) {
-            covering.clear();
-            for (const int i : together)
-                if (const RowSpans now = pairs[i].now.At(y); !now.Outer.Empty())
-                    covering.push_back(now);
-            auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
-            for (const int i : together) {
-                const RowSpans old = pairs[i].old.At(y), now = pairs[i].now.At(y);
-                if (old == now)
-                    continue;
-                Span spans[4];
-                int n = Difference(old.Outer, now.Outer, spans);
-                n += Difference(old.Inner, now.Inner, spans + n);
-                for (int k = 0; k < n; ++k) {
-                    const int from = std::max(0, spans[k].Left);
-                    const int to = std::min(lastX, spans[k].Right);
-                    if (from > to)
-                        continue;
-                    for (int x = from; x <= to; ++x) {
-                        // The last ellipse drawn over a pixel decides its
-                        // colour; the reference shows only where none does.
-                        const auto top =
-                            std::find_if(covering.begin(), covering.end(),
-                                         [x](const RowSpans& c) { return c.Outer.Contains(x); });
-                        line[x] = top == covering.end()    ? under.At(x, y)
-                                  : top->Inner.Contains(x) ? brush
-                                                           : pen;
-                    }
-                    bands.Add(4 * i + k, y, from, to);
-                }
-            }
-        }
-    }
-    return bands.Region();
-}
-
-bool PendingReplacement::Absorb(const EllipseRequest& request) {
-    if (!pending_ || pending_->Next != request.Drawn || pending_->Pen != request.Pen ||
-        pending_->Brush != request.Brush || pending_->Under.Key != request.Under.Key)
-        return false;
-    pending_->Next = request.Next; // one replacement from the first group to the last
-    return true;
-}
-
-std::optional<EllipseRequest> PendingReplacement::Take() {
-    std::optional<EllipseRequest> taken = std::move(pending_);
-    pending_.reset();
-    return taken;
+    if (!together.empty())
+        replacement.WriteTogether(pairs, together);
+    return replacement.Changed();
 }

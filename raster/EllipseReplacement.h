@@ -11,7 +11,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 // Where a row of the reference is all one colour but for the columns
@@ -51,20 +50,3 @@ QRect ReplacementReach(const EllipseRequest& request);
 // outlines, for the window to repaint just those.
 // `rows` keeps the spans of shapes met before, for the next replacement.
 QRegion ReplaceEllipses(QImage& image, const EllipseRequest& request, EllipseRowCache& rows);
-
-// A replacement asked for but not written yet. A request that takes up where
-// it leaves off is folded into it, so that a run of them is written as one.
-class PendingReplacement {
-  public:
-    // Folds `request` in when it continues this one: it starts from the
-    // group this one ends with, with the same pen and brush, over a
-    // reference unchanged since. False when there is nothing to continue.
-    bool Absorb(const EllipseRequest& request);
-    void Set(EllipseRequest request) { pending_ = std::move(request); }
-    // Takes the pending request out, leaving nothing pending.
-    std::optional<EllipseRequest> Take();
-    void Drop() { pending_.reset(); }
-
-  private:
-    std::optional<EllipseRequest> pending_;
-};

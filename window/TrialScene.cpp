@@ -11,6 +11,6 @@ void DrawTrialScene(TCanvas& canvas, TCanvasSnapshot& scene, const stimulus::Lay
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = layout.PenWidth;
     stimulus::DrawFigure(canvas, stimulus::RightFigure(layout));
-    scene.Take(canvas);
+    scene.Take(canvas.Image(), canvas.Ground());
     stimulus::RedrawLeftFigure(canvas, scene, layout, radiusOffset, radiusOffset);
 }

@@ -10,8 +10,7 @@ QImage RenderTrialScene(QSize client, std::int32_t radiusOffset) {
     // The window's canvas as it stands before the first trial: its ground,
     // pen, brush, and font (a copy of the window font).
     TCanvas canvas = *Form1->Canvas;
-    canvas.OnChange = nullptr;
-    canvas.OnDeferred = nullptr; // drawn at once, not for the window
+    canvas.OnFlushDue = nullptr; // drawn at once, not for the window
     canvas.Resize(client);
     if (canvas.Size().boundedTo(client) != client)
         return {};

@@ -3,7 +3,7 @@
 namespace {
 
 struct Token {
-    enum class Kind { End, Name, Integer, String, Symbol };
+    enum class Kind { End, Name, Integer, Text, Symbol };
     Kind kind = Kind::End;
     QString text;
     qint64 integer = 0;
@@ -29,7 +29,7 @@ class Lexer {
             token.kind = Token::Kind::Integer;
             token.integer = ReadInteger();
         } else if (c == u'\'' || c == u'#') {
-            token.kind = Token::Kind::String;
+            token.kind = Token::Kind::Text;
             token.text = ReadString();
         } else if (QStringLiteral("=:.[],+").contains(c)) {
             token.kind = Token::Kind::Symbol;
@@ -208,13 +208,13 @@ class Parser {
             value.text = token_.text;
             Advance();
             return value;
-        case Token::Kind::String:
-            value.kind = TPropertyValue::Kind::String;
+        case Token::Kind::Text:
+            value.kind = TPropertyValue::Kind::Text;
             value.text = token_.text;
             Advance();
             while (IsSymbol('+')) {
                 Advance();
-                if (token_.kind != Token::Kind::String)
+                if (token_.kind != Token::Kind::Text)
                     Fail(QStringLiteral("a string expected after '+'"));
                 value.text += token_.text;
                 Advance();

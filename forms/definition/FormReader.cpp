@@ -4,6 +4,7 @@
 #include "forms/Form.h"
 #include "forms/Label.h"
 
+#include <QFile>
 #include <QSet>
 
 #include <vector>
@@ -95,4 +96,12 @@ class TFormReader {
 
 void ReadForm(TForm& form, const QString& source, const QString& text) {
     TFormReader(form, source).Read(ParseDefinition(source, text));
+}
+
+void ReadDefinition(TForm& form) {
+    const QString name = QString::fromLatin1(form.metaObject()->className()).toUpper();
+    QFile resource(QStringLiteral(":/") + name);
+    if (!resource.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The window definition " + name.toStdString() + " is missing");
+    ReadForm(form, name, QString::fromUtf8(resource.readAll()));
 }

@@ -18,3 +18,6 @@
 #include "forms/Forward.h"
 
 void ReadForm(TForm& form, const QString& source, const QString& text);
+// Reads the definition resource named after the form's class (TForm1:
+// TFORM1) into `form`.
+void ReadDefinition(TForm& form);
