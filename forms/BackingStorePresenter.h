@@ -1,5 +1,5 @@
 #pragma once
-// The toolkit's own path to the screen, as Qt's scribble example paints: a
+// Qt's own path to the screen, as Qt's scribble example paints: a
 // change asks for a repaint of its region, and the paint event copies that
 // region from the image into the window's backing store.
 #include "Presenter.h"

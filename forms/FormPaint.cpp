@@ -53,12 +53,12 @@ void TForm::UsePresenter() {
 
 void TForm::Present(const QRegion& changed) {
     if (!changed.isEmpty())
-        presenter_->Show(canvas_.Plain() ? QImage() : canvas_.Image(), changed);
+        presenter_->Show(canvas_.Blank() ? QImage() : canvas_.Image(), changed);
 }
 
 void TForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    if (canvas_.Plain()) { // the window as it opens: nothing drawn yet
+    if (canvas_.Blank()) { // the window as it opens: nothing drawn yet
         const QColor ground = ToQColor(canvas_.Ground());
         for (const QRect& dirty : event->region())
             painter.fillRect(dirty, ground);

@@ -49,9 +49,9 @@ void TLabel::FontChanged() {
         setPalette(QPalette());
     } else {
         setFont(MakeFont(font_.Name, font_.Height));
-        QPalette colours = palette();
-        colours.setColor(QPalette::WindowText, ToQColor(font_.Color));
-        setPalette(colours);
+        QPalette colors = palette();
+        colors.setColor(QPalette::WindowText, ToQColor(font_.Color));
+        setPalette(colors);
     }
     AdjustBounds();
 }

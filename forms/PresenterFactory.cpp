@@ -11,7 +11,7 @@ bool BackingStoreAsked() {
     return qgetenv("PTALVIK_PRESENTER") == "backingstore";
 }
 
-// What the toolkit draws over the window's image: its controls.
+// What Qt draws over the window's image: its controls.
 QRegion Controls(const QWidget& window) {
     QRegion controls;
     for (QObject* child : window.children())

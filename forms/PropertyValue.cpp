@@ -36,7 +36,7 @@ bool TPropertyValue::AsBoolean() const {
 TColor TPropertyValue::AsColor() const {
     if (kind == Kind::Integer) {
         if (integer < 0 || integer > 0xFFFFFF)
-            throw EPropertyValue(QStringLiteral("%1 is not a colour").arg(integer));
+            throw EPropertyValue(QStringLiteral("%1 is not a color").arg(integer));
         return static_cast<TColor>(integer);
     }
     static const QHash<QString, TColor> named = {
@@ -48,7 +48,7 @@ TColor TPropertyValue::AsColor() const {
     const QString name = AsIdentifier();
     if (auto it = named.constFind(name); it != named.constEnd())
         return *it;
-    throw EPropertyValue(QStringLiteral("unknown colour %1").arg(name));
+    throw EPropertyValue(QStringLiteral("unknown color %1").arg(name));
 }
 
 QStringList TPropertyValue::AsSet() const {

@@ -1,8 +1,8 @@
 #include "Canvas.h"
 
-#include "CanvasSnapshot.h"
 #include "FontFace.h"
-#include "Surface.h"
+#include "HugePageImage.h"
+#include "ReferenceSnapshot.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -57,20 +57,20 @@ void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
                               const std::vector<EllipseBox>& next, TCanvas& reference) {
     MakePixels();
     reference.WritePending();
-    Replace(EllipseRequest{
-        drawn, next,
-        UnderView{reference.image_, QPoint(), nullptr, reference.ground_, reference.key_}, Pen,
-        Brush});
+    Replace(EllipseRequest{drawn, next,
+                           ReferenceView{reference.image_, QPoint(), nullptr, reference.ground_,
+                                         reference.generation_},
+                           Pen, Brush});
 }
 
 void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
-                              const std::vector<EllipseBox>& next, TCanvasSnapshot& reference) {
+                              const std::vector<EllipseBox>& next, ReferenceSnapshot& reference) {
     MakePixels();
-    EllipseRequest request{drawn, next, UnderView{}, Pen, Brush};
+    EllipseRequest request{drawn, next, ReferenceView{}, Pen, Brush};
     // Before any of it is written: what lies under the ellipses is still
     // there, as the snapshot was taken.
     reference.Extend(image_, ReplacementReach(request));
-    request.Under = reference.Under();
+    request.Reference = reference.View();
     Replace(request);
 }
 
@@ -88,16 +88,17 @@ void TCanvas::Replace(const EllipseRequest& request) {
 
 bool TCanvas::Continue(const EllipseRequest& request) {
     if (!pending_ || pending_->Next != request.Drawn || pending_->Pen != request.Pen ||
-        pending_->Brush != request.Brush || pending_->Under.Key != request.Under.Key)
+        pending_->Brush != request.Brush ||
+        pending_->Reference.Generation != request.Reference.Generation)
         return false;
     pending_->Next = request.Next; // one replacement from the first group to the last
     return true;
 }
 
 void TCanvas::MakePixels() {
-    if (!Plain() || plainSize_.isEmpty())
+    if (!Blank() || blankSize_.isEmpty())
         return;
-    image_ = NewImage(plainSize_);
+    image_ = NewImage(blankSize_);
     image_.fill(ToQColor(ground_));
 }
 
@@ -105,7 +106,7 @@ QImage TCanvas::NewImage(QSize size) const {
     if (NewPixels)
         if (QImage pixels = NewPixels(size); !pixels.isNull())
             return pixels;
-    return NewSurface(size, QImage::Format_RGB32);
+    return NewHugePageImage(size, QImage::Format_RGB32);
 }
 
 void TCanvas::WritePending() {
@@ -186,23 +187,23 @@ void TCanvas::CopyRect(const QRect& destRect, TCanvas& source, const QRect& sour
 
 void TCanvas::Assign(TCanvas& source) {
     pending_.reset(); // all of it is drawn over
-    plainSize_ = QSize();
+    blankSize_ = QSize();
     const QImage& pixels = source.Image();
     if (image_.size() != pixels.size() || image_.format() != pixels.format() ||
         image_.bytesPerLine() != pixels.bytesPerLine())
         image_ = pixels.format() == QImage::Format_RGB32
                      ? NewImage(pixels.size())
-                     : NewSurface(pixels.size(), pixels.format());
+                     : NewHugePageImage(pixels.size(), pixels.format());
     if (!pixels.isNull())
         std::memcpy(image_.bits(), pixels.constBits(), pixels.sizeInBytes());
     Changed(image_.rect());
 }
 
 void TCanvas::Resize(QSize size) {
-    if (Plain()) {
-        const QSize grown = size.expandedTo(plainSize_);
-        if (grown != plainSize_) {
-            plainSize_ = grown;
+    if (Blank()) {
+        const QSize grown = size.expandedTo(blankSize_);
+        if (grown != blankSize_) {
+            blankSize_ = grown;
             Changed(QRect(QPoint(0, 0), grown));
         }
         return;
@@ -224,9 +225,9 @@ void TCanvas::Resize(QSize size) {
 
 void TCanvas::SetGround(TColor ground) {
     ground_ = ground;
-    key_ = NewUnderKey();
-    if (Plain())
-        Changed(QRect(QPoint(0, 0), plainSize_));
+    generation_ = NewGeneration();
+    if (Blank())
+        Changed(QRect(QPoint(0, 0), blankSize_));
 }
 
 void TCanvas::Changed(const QRegion& region) {
@@ -239,6 +240,6 @@ void TCanvas::Changed(const QRegion& region) {
 void TCanvas::Note(const QRegion& region) {
     if (region.isEmpty())
         return;
-    key_ = NewUnderKey();
+    generation_ = NewGeneration();
     changed_ |= region;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A drawing surface in device pixels that keeps what is drawn on it: the
 // window shows it, and anything the window system asks to repaint comes from
-// it. Drawing is aliased, so only the colours drawn ever appear.
+// it. Drawing is aliased, so only the colors drawn ever appear.
 #include "EllipseReplacement.h"
 #include "PenBrushFont.h"
 
@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-class TCanvasSnapshot;
+class ReferenceSnapshot;
 
 class TCanvas {
   public:
@@ -36,12 +36,12 @@ class TCanvas {
     void ReplaceEllipses(const std::vector<EllipseBox>& drawn, const std::vector<EllipseBox>& next,
                          TCanvas& reference);
     void ReplaceEllipses(const std::vector<EllipseBox>& drawn, const std::vector<EllipseBox>& next,
-                         TCanvasSnapshot& reference);
+                         ReferenceSnapshot& reference);
     // Writes any deferred drawing now and returns the region changed since
     // the last Flush, for the window to show.
     QRegion Flush();
     void Rectangle(int x1, int y1, int x2, int y2);
-    // Text with the top-left of its first cell at (x, y), on the brush colour.
+    // Text with the top-left of its first cell at (x, y), on the brush color.
     void TextOut(int x, int y, const String& text);
     int TextWidth(const String& text) const;
     int TextHeight(const String& text) const;
@@ -53,11 +53,11 @@ class TCanvas {
     // Grows the surface to cover `size`; it never shrinks, so a window made
     // smaller and then larger again still shows what was drawn.
     void Resize(QSize size);
-    QSize Size() const { return image_.isNull() ? plainSize_ : image_.size(); }
-    // Whether nothing has been drawn yet: all of it is the ground colour,
+    QSize Size() const { return image_.isNull() ? blankSize_ : image_.size(); }
+    // Whether nothing has been drawn yet: all of it is the ground color,
     // and its pixels are made only when first needed.
-    bool Plain() const { return image_.isNull(); }
-    // The colour of area not drawn on yet, and of what Resize adds.
+    bool Blank() const { return image_.isNull(); }
+    // The color of area not drawn on yet, and of what Resize adds.
     TColor Ground() const { return ground_; }
     void SetGround(TColor ground);
     // The pixels, with any deferred drawing written.
@@ -71,7 +71,7 @@ class TCanvas {
     // change since the last Flush, or drawing deferred. Without it, nothing
     // is deferred.
     std::function<void()> OnFlushDue;
-    // Where new RGB32 pixels come from (NewSurface when unset or when it
+    // Where new RGB32 pixels come from (NewHugePageImage when unset or when it
     // gives a null image): the window gives memory the window system reads
     // straight from.
     std::function<QImage(QSize)> NewPixels;
@@ -97,8 +97,8 @@ class TCanvas {
     std::optional<EllipseRequest> pending_;
     EllipseRowCache rows_;
     TColor ground_;
-    QSize plainSize_; // while Plain
+    QSize blankSize_; // while Blank
     // Changes with the pixels, for a replacement that uses this canvas as
     // its reference.
-    std::uint64_t key_ = NewUnderKey();
+    std::uint64_t generation_ = NewGeneration();
 };

@@ -1,6 +1,6 @@
 #pragma once
-// Colours as $00BBGGRR values; the two system colours resolve through the
-// application palette, as the window's own colours do.
+// Colours as $00BBGGRR values; the two system colors resolve through the
+// application palette, as the window's own colors do.
 #include <QColor>
 #include <cstdint>
 

@@ -28,7 +28,7 @@
 
 namespace {
 
-// Where a pixel's colour can differ between two rows of one ellipse: the
+// Where a pixel's color can differ between two rows of one ellipse: the
 // symmetric difference of two spans, as at most two spans.
 inline int Difference(const Span& a, const Span& b, Span out[2]) {
     if (a == b)
@@ -49,18 +49,25 @@ inline int Difference(const Span& a, const Span& b, Span out[2]) {
     return n;
 }
 
-// Columns from..to of a row in one colour, none when to < from; runs are
+// Where a pixel's color can differ between two rows: the differences of
+// their outer and of their inner spans, at most four spans.
+inline int RowDifference(const RowSpans& old, const RowSpans& now, Span out[4]) {
+    const int n = Difference(old.Outer, now.Outer, out);
+    return n + Difference(old.Inner, now.Inner, out + n);
+}
+
+// Columns from..to of a row in one color, none when to < from; runs are
 // mostly a pixel or two long.
-inline void FillRun(QRgb* line, int from, int to, QRgb colour) {
+inline void FillRun(QRgb* line, int from, int to, QRgb color) {
     if (from == to)
-        line[from] = colour;
+        line[from] = color;
     else if (from < to)
-        std::fill(line + from, line + to + 1, colour);
+        std::fill(line + from, line + to + 1, color);
 }
 
 } // namespace
 
-std::uint64_t NewUnderKey() {
+std::uint64_t NewGeneration() {
     static std::atomic<std::uint64_t> last{0};
     return ++last;
 }
@@ -118,8 +125,8 @@ struct Pair {
     PlacedRows old, now;
     QRect reach; // around both boxes, pen included
     // A circle holding every pixel either covers, in half pixels: around the
-    // old centre, or the new one where there is no old.
-    std::int64_t centreX = 0, centreY = 0, radius = -1;
+    // old center, or the new one where there is no old.
+    std::int64_t centerX = 0, centerY = 0, radius = -1;
     int first = INT_MAX, last = INT_MIN; // rows either covers
     bool Covers() const { return first <= last; }
     void Hold(const EllipseBox& box, int pen) {
@@ -128,12 +135,12 @@ struct Pair {
                                         std::llabs(std::int64_t(box.Y2) - box.Y1)) +
                                std::max(1, pen);
         if (radius < 0) {
-            centreX = x, centreY = y, radius = r;
+            centerX = x, centerY = y, radius = r;
         } else {
-            // Moving the centre by dx and dy moves no point further than
+            // Moving the center by dx and dy moves no point further than
             // |dx| + |dy|.
             radius = std::max<std::int64_t>(radius,
-                                            std::llabs(x - centreX) + std::llabs(y - centreY) + r);
+                                            std::llabs(x - centerX) + std::llabs(y - centerY) + r);
         }
     }
     void Place(PlacedRows& side, PlacedRows rows) {
@@ -151,7 +158,7 @@ bool Meet(const Pair& a, const Pair& b) {
     // Circles apart hold rows apart: the common case, figures being drawn
     // apart, answered without reading a row.
     using Wide = __int128;
-    const Wide dx = a.centreX - b.centreX, dy = a.centreY - b.centreY;
+    const Wide dx = a.centerX - b.centerX, dy = a.centerY - b.centerY;
     const Wide reach = Wide(a.radius) + b.radius + 2;
     if (dx * dx + dy * dy > reach * reach)
         return false;
@@ -223,9 +230,9 @@ std::vector<char> MarkAlone(const std::vector<Pair>& pairs) {
 class Replacement {
   public:
     Replacement(QImage& image, const EllipseRequest& r, int pairs, int top, int bottom)
-        : pen_(ToQColor(r.Pen.Color).rgb()), brush_(ToQColor(r.Brush.Color).rgb()), under_(r.Under),
-          bits_(image.bits()), stride_(image.bytesPerLine()), lastX_(image.width() - 1),
-          bands_(4 * pairs, top, bottom) {}
+        : pen_(ToQColor(r.Pen.Color).rgb()), brush_(ToQColor(r.Brush.Color).rgb()),
+          reference_(r.Reference), bits_(image.bits()), stride_(image.bytesPerLine()),
+          lastX_(image.width() - 1), bands_(4 * pairs, top, bottom) {}
 
     // Per pair four tracks: both ends of its outline's outer and inner
     // edges, or for a lone pair its two outline stretches.
@@ -238,7 +245,7 @@ class Replacement {
     void Fill(QRgb* line, int from, int to, QRgb color) const {
         FillRun(line, std::max(from, 0), std::min(to, lastX_), color);
     }
-    void FillUnder(QRgb* line, int y, int from, int to);
+    void FillReference(QRgb* line, int y, int from, int to);
     void Paint(QRgb* line, int y, int from, int to, const RowSpans& now);
     void WriteRow(int track, int y, const RowSpans& old, const RowSpans& now);
     void WriteShared(const Pair& pair, int track);
@@ -248,27 +255,27 @@ class Replacement {
                       const std::vector<RowSpans>& covering);
 
     const QRgb pen_, brush_;
-    ReferenceRows under_;
+    ReferenceRows reference_;
     uchar* const bits_;
     const qsizetype stride_;
     const int lastX_;
     ChangedBands bands_;
 };
 
-void Replacement::FillUnder(QRgb* line, int y, int from, int to) {
+void Replacement::FillReference(QRgb* line, int y, int from, int to) {
     from = std::max(from, 0);
     to = std::min(to, lastX_);
     if (from <= to)
-        under_.Copy(y, from, to, line);
+        reference_.Copy(y, from, to, line);
 }
 
 // Columns from..to of row y as a lone pair's new row colors them.
 void Replacement::Paint(QRgb* line, int y, int from, int to, const RowSpans& now) {
     if (now.Outer.Empty()) {
-        FillUnder(line, y, from, to);
+        FillReference(line, y, from, to);
         return;
     }
-    FillUnder(line, y, from, std::min(to, now.Outer.Left - 1));
+    FillReference(line, y, from, std::min(to, now.Outer.Left - 1));
     if (now.Inner.Empty()) {
         Fill(line, std::max(from, now.Outer.Left), std::min(to, now.Outer.Right), pen_);
     } else {
@@ -276,7 +283,7 @@ void Replacement::Paint(QRgb* line, int y, int from, int to, const RowSpans& now
         Fill(line, std::max(from, now.Inner.Left), std::min(to, now.Inner.Right), brush_);
         Fill(line, std::max(from, now.Inner.Right + 1), std::min(to, now.Outer.Right), pen_);
     }
-    FillUnder(line, y, std::max(from, now.Outer.Right + 1), to);
+    FillReference(line, y, std::max(from, now.Outer.Right + 1), to);
 }
 
 // A row of a lone pair in general: what changed, colored by the new row or
@@ -286,8 +293,7 @@ void Replacement::WriteRow(int track, int y, const RowSpans& old, const RowSpans
         return;
     QRgb* line = Line(y);
     Span spans[4];
-    int n = Difference(old.Outer, now.Outer, spans);
-    n += Difference(old.Inner, now.Inner, spans + n);
+    const int n = RowDifference(old, now, spans);
     for (int k = 0; k < n; ++k)
         Paint(line, y, spans[k].Left, spans[k].Right, now);
     Span stretches[2];
@@ -357,7 +363,7 @@ void Replacement::WriteEdges(int y, const RowEdges& old, const RowEdges& now,
     if (now.OuterLeft < old.OuterLeft)
         FillRun(line, now.OuterLeft, old.OuterLeft - 1, pen_);
     else if (now.OuterLeft > old.OuterLeft)
-        under_.Copy(y, old.OuterLeft, now.OuterLeft - 1, line);
+        reference_.Copy(y, old.OuterLeft, now.OuterLeft - 1, line);
     if (now.InnerLeft < old.InnerLeft)
         FillRun(line, now.InnerLeft, old.InnerLeft - 1, brush_);
     else if (now.InnerLeft > old.InnerLeft)
@@ -369,7 +375,7 @@ void Replacement::WriteEdges(int y, const RowEdges& old, const RowEdges& now,
     if (now.OuterRight > old.OuterRight)
         FillRun(line, old.OuterRight + 1, now.OuterRight, pen_);
     else if (now.OuterRight < old.OuterRight)
-        under_.Copy(y, now.OuterRight + 1, old.OuterRight, line);
+        reference_.Copy(y, now.OuterRight + 1, old.OuterRight, line);
     // The window is told of each side's outline, a pen's width more than
     // changed, as fewer and wider rectangles.
     if (old.OuterLeft != now.OuterLeft || old.InnerLeft != now.InnerLeft)
@@ -405,8 +411,7 @@ void Replacement::WriteCovered(int y, int track, const RowSpans& old, const RowS
         return;
     QRgb* line = Line(y);
     Span spans[4];
-    int n = Difference(old.Outer, now.Outer, spans);
-    n += Difference(old.Inner, now.Inner, spans + n);
+    const int n = RowDifference(old, now, spans);
     for (int k = 0; k < n; ++k) {
         const int from = std::max(0, spans[k].Left), to = std::min(lastX_, spans[k].Right);
         if (from > to)
@@ -416,7 +421,7 @@ void Replacement::WriteCovered(int y, int track, const RowSpans& old, const RowS
             // reference shows only where none does.
             const auto last = std::find_if(covering.begin(), covering.end(),
                                            [x](const RowSpans& c) { return c.Outer.Contains(x); });
-            line[x] = last == covering.end()    ? under_.At(x, y)
+            line[x] = last == covering.end()    ? reference_.At(x, y)
                       : last->Inner.Contains(x) ? brush_
                                                 : pen_;
         }

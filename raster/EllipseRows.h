@@ -3,7 +3,7 @@
 // pixels covers the same spans, moved; so each shape's spans are worked out
 // once and kept, and a figure whose circles move or come back reads its rows
 // instead of solving them again.
-#include "EllipseSpans.h"
+#include "EllipseRaster.h"
 
 #include <memory>
 #include <vector>

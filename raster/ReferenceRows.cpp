@@ -9,11 +9,12 @@ void ReferenceRows::StartRow(int y) {
         return;
     }
     line_ = reinterpret_cast<const QRgb*>(bits_ + (y - area_.top()) * stride_) - area_.left();
-    // Outside its detail a plain row's colour is known: no need to read it.
-    const PlainRow plain = plain_ ? (*plain_)[y - area_.top()] : PlainRow{0, INT_MIN, INT_MAX};
+    // Outside its detail a uniform row's color is known: no need to read it.
+    const UniformRow uniform =
+        uniform_ ? (*uniform_)[y - area_.top()] : UniformRow{0, INT_MIN, INT_MAX};
     areaLeft_ = area_.left();
     areaRight_ = area_.right();
-    colour_ = plain.Colour;
-    detailLeft_ = std::max(areaLeft_, plain.Left);
-    detailRight_ = std::min(areaRight_, plain.Right);
+    color_ = uniform.Color;
+    detailLeft_ = std::max(areaLeft_, uniform.Left);
+    detailRight_ = std::min(areaRight_, uniform.Right);
 }

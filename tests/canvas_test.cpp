@@ -2,8 +2,8 @@
 // shapes in exact colours, GDI-style font heights, a Japanese face for the
 // Japanese texts.
 #include "raster/Canvas.h"
-#include "raster/CanvasSnapshot.h"
 #include "raster/FontFace.h"
+#include "raster/ReferenceSnapshot.h"
 #include "tests/support/Texts.h"
 
 #include <QFontMetrics>
@@ -322,7 +322,7 @@ class CanvasTest : public QObject {
             canvas.Ellipse(150, 20, 290, 180); // something under the group
             canvas.TextOut(5, 5, QStringLiteral("キーＮ"));
             TCanvas copy;
-            TCanvasSnapshot snapshot;
+            ReferenceSnapshot snapshot;
             copy.Assign(canvas);
             snapshot.Take(canvas.Image(), canvas.Ground());
             TCanvas twin;
@@ -345,7 +345,7 @@ class CanvasTest : public QObject {
             }
         }
         TCanvas canvas = WhiteCanvas(1000, 1000);
-        TCanvasSnapshot snapshot;
+        ReferenceSnapshot snapshot;
         snapshot.Take(canvas.Image(), canvas.Ground());
         canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, snapshot);
         QVERIFY(snapshot.Size().width() * snapshot.Size().height() < 100 * 100);
@@ -418,7 +418,7 @@ class CanvasTest : public QObject {
         TCanvas canvas, twin;
         canvas.Assign(reference);
         twin.Assign(reference);
-        TCanvasSnapshot snapshot;
+        ReferenceSnapshot snapshot;
         snapshot.Take(canvas.Image(), canvas.Ground());
         canvas.Pen.Width = twin.Pen.Width = 2;
         int deferrals = 0;

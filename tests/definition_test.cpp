@@ -157,8 +157,8 @@ class DefinitionTest : public QObject {
                                          << 2 << "bad value for TextHeight: a number is expected";
         QTest::newRow("number too large")
             << WithLine(2, QStringLiteral("  TextHeight = 9999999999")) << 2 << "out of range";
-        QTest::newRow("unknown colour") << WithLine(4, QStringLiteral("    Font.Color = clPurple"))
-                                        << 4 << "unknown colour clPurple";
+        QTest::newRow("unknown color") << WithLine(4, QStringLiteral("    Font.Color = clPurple"))
+                                       << 4 << "unknown color clPurple";
         QTest::newRow("not a boolean") << WithLine(4, QStringLiteral("    Visible = Maybe")) << 4
                                        << "True or False is expected";
         QTest::newRow("font style")

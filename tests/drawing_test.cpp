@@ -50,7 +50,7 @@ struct Scene {
     Layout layout;
     TCanvas canvas;
     TCanvas reference; // a full copy, for the expected pictures
-    TCanvasSnapshot snapshot;
+    ReferenceSnapshot snapshot;
     int offset = 0;
 };
 

@@ -24,7 +24,6 @@ class TForm1 : public TForm {
     TForm1();
 
   private:
-    void DrawCircle(std::int32_t X, std::int32_t Y, std::int32_t R);
     void RedrawLeftFigure(std::int32_t NewOffset);
 };
 

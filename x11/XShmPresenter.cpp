@@ -190,7 +190,7 @@ bool XShmPresenter::Serves(const QImage& image) const {
 }
 
 void XShmPresenter::Show(const QImage& image, const QRegion& region) {
-    // A window not on screen learns of it when shown, from the toolkit.
+    // A window not on screen learns of it when shown, from Qt.
     if (!Serves(image)) {
         backingStore_->Show(image, region);
         return;

@@ -4,7 +4,7 @@
 // rectangles, nothing copied on our side and no reply to wait for. The
 // backing store copies each rectangle into an image of its own and sends
 // each in a request of its own, which for the hundreds of thin rectangles a
-// moving outline changes costs more than drawing them. What the toolkit
+// moving outline changes costs more than drawing them. What Qt
 // draws over the image (the controls), and everything while the window is
 // not exposed, still goes through the backing store, which is told on
 // Expose of what went past it.
@@ -22,7 +22,7 @@ struct xcb_connection_t;
 
 class XShmPresenter final : public Presenter, public QObject {
   public:
-    // What the toolkit draws over the window's image.
+    // What Qt draws over the window's image.
     using CoveredRegion = std::function<QRegion()>;
     // A presenter for `window`, with `backingStore` for what it cannot put
     // itself; `backingStore` alone where this cannot serve the window: not

@@ -16,8 +16,8 @@ QImage RenderTrialScene(QSize client, std::int32_t radiusOffset) {
         return {};
     const stimulus::Layout layout = stimulus::ComputeLayout(client.width(), client.height());
     canvas.Font.Height = layout.TextHeight;
-    TCanvasSnapshot scene;
-    DrawTrialScene(canvas, scene, layout, client, 2 * Form1->ExitButton->Width(),
+    ReferenceSnapshot reference;
+    DrawTrialScene(canvas, reference, layout, client, 2 * Form1->ExitButton->Width(),
                    stimulus::StartingRadiusOffset(layout, radiusOffset));
     if (canvas.Size() == client)
         return canvas.Image();

@@ -8,7 +8,7 @@
 // The reading protocol, for the form and each control alike:
 //   1. BeginReading, then its properties one by one, in the order written;
 //      while it reads, an object makes nothing that follows from several
-//      properties together (a font wants its face, height and colour).
+//      properties together (a font wants its face, height and color).
 //   2. Once every object is read: Loaded, the form first, then the controls
 //      in the order read. The form scales its controls to the screen there,
 //      before they end reading, so that each makes its font and measures its

@@ -1,6 +1,6 @@
 #pragma once
 // Which pixels an aliased ellipse covers, row by row, in exact integer
-// arithmetic: a pixel belongs to the outline when its centre lies within half
+// arithmetic: a pixel belongs to the outline when its center lies within half
 // a pen width of the ellipse, to the interior when it lies inside that band.
 // Drawing, erasing and partial redrawing all use these spans, so the same
 // ellipse always covers the same pixels.
@@ -53,7 +53,7 @@ class EllipseRaster {
     Span Walk(CircleEdge& edge, std::int64_t dy) const;
     Span FromHalfWidth(std::int64_t m) const;
 
-    std::int64_t centerX2_, centerY2_; // centre in half pixels
+    std::int64_t centerX2_, centerY2_; // center in half pixels
     std::int64_t outerX_, outerY_;     // outline's outer radii in half pixels
     std::int64_t innerX_, innerY_;     // interior radii in half pixels
     static int ClampToInt(std::int64_t v) {

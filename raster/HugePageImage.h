@@ -7,4 +7,4 @@
 #include <QImage>
 
 // A new, uninitialized image of `size` in `format`.
-QImage NewSurface(QSize size, QImage::Format format);
+QImage NewHugePageImage(QSize size, QImage::Format format);

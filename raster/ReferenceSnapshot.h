@@ -6,7 +6,7 @@
 // snapshot as their reference may change the canvas.
 #include "EllipseReplacement.h"
 
-class TCanvasSnapshot {
+class ReferenceSnapshot {
   public:
     // From now on stands for `pixels` as they are, on `ground`: what lies
     // beyond them.
@@ -14,7 +14,7 @@ class TCanvasSnapshot {
     // Holds `area` of the source too, taking what it lacks from
     // `sourcePixels`, the source's pixels, unchanged there since Take.
     void Extend(const QImage& sourcePixels, const QRect& area);
-    UnderView Under() const;
+    ReferenceView View() const;
     // The size of what it holds so far.
     QSize Size() const { return image_.size(); }
 
@@ -22,7 +22,7 @@ class TCanvasSnapshot {
     QRect bounds_; // of the pixels taken
     QImage image_;
     QPoint origin_; // of image_ on the source
-    std::shared_ptr<const std::vector<PlainRow>> plain_;
+    std::shared_ptr<const std::vector<UniformRow>> uniform_;
     TColor ground_ = clWhite;
-    std::uint64_t key_ = NewUnderKey();
+    std::uint64_t generation_ = NewGeneration();
 };

@@ -1,4 +1,4 @@
-#include "EllipseSpans.h"
+#include "EllipseRaster.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,7 +34,7 @@ EllipseRaster::EllipseRaster(const EllipseBox& box, int penWidth) {
     outerY_ = height + pen;
     innerX_ = width - pen;
     innerY_ = height - pen;
-    // Rows whose centre 2y + 1 lies within the outer vertical radius.
+    // Rows whose center 2y + 1 lies within the outer vertical radius.
     top_ = ClampToInt(-FloorDiv2(-(centerY2_ - 1 - outerY_)));
     bottom_ = ClampToInt(FloorDiv2(centerY2_ - 1 + outerY_));
     circle_ = width == height && outerX_ < (std::int64_t(1) << 30);
@@ -42,7 +42,7 @@ EllipseRaster::EllipseRaster(const EllipseBox& box, int penWidth) {
     innerEdge_ = CircleEdge{innerX_, true};
 }
 
-// The largest dx = 2x + 1 - centre (of a pixel centre's parity) with
+// The largest dx = 2x + 1 - center (of a pixel center's parity) with
 // (dx / rx)^2 + (dy / ry)^2 <= 1 (or < 1 when strict); -1 when there is none.
 std::int64_t EllipseRaster::HalfWidth(std::int64_t rx, std::int64_t ry, std::int64_t dy,
                                       bool strict) const {
@@ -62,7 +62,7 @@ std::int64_t EllipseRaster::HalfWidth(std::int64_t rx, std::int64_t ry, std::int
     if (limit < 0)
         return -1;
     std::int64_t m = IntegerSqrt(limit);
-    // dx has the parity of 1 - centre: pixel centres sit on odd half-pixels.
+    // dx has the parity of 1 - center: pixel centers sit on odd half-pixels.
     const std::int64_t parity = (1 - centerX2_) & 1;
     if ((m & 1) != parity)
         --m;

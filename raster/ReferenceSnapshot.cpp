@@ -1,23 +1,23 @@
-#include "CanvasSnapshot.h"
+#include "ReferenceSnapshot.h"
 
-#include "Surface.h"
+#include "HugePageImage.h"
 
 #include <cstring>
 
-void TCanvasSnapshot::Take(const QImage& pixels, TColor ground) {
+void ReferenceSnapshot::Take(const QImage& pixels, TColor ground) {
     bounds_ = pixels.rect();
     image_ = QImage();
-    plain_.reset();
+    uniform_.reset();
     origin_ = QPoint();
     ground_ = ground;
-    key_ = NewUnderKey();
+    generation_ = NewGeneration();
 }
 
-UnderView TCanvasSnapshot::Under() const {
-    return UnderView{image_, origin_, plain_, ground_, key_};
+ReferenceView ReferenceSnapshot::View() const {
+    return ReferenceView{image_, origin_, uniform_, ground_, generation_};
 }
 
-void TCanvasSnapshot::Extend(const QImage& source, const QRect& area) {
+void ReferenceSnapshot::Extend(const QImage& source, const QRect& area) {
     const QRect held(origin_, image_.size());
     const QRect wanted = area & bounds_ & source.rect();
     if (wanted.isEmpty() || held.contains(wanted))
@@ -32,7 +32,7 @@ void TCanvasSnapshot::Extend(const QImage& source, const QRect& area) {
                      grown.bottom() > held.bottom() ? dy : 0);
         grown &= bounds_ & source.rect();
     }
-    QImage larger = NewSurface(grown.size(), source.format());
+    QImage larger = NewHugePageImage(grown.size(), source.format());
     // What is held already stays; the rest has not been drawn over in the
     // source since the snapshot.
     const QRegion fresh = QRegion(grown) - QRegion(held);
@@ -49,20 +49,20 @@ void TCanvasSnapshot::Extend(const QImage& source, const QRect& area) {
     image_ = std::move(larger);
     origin_ = grown.topLeft();
 
-    auto plain = std::make_shared<std::vector<PlainRow>>(image_.height());
+    auto uniform = std::make_shared<std::vector<UniformRow>>(image_.height());
     for (int y = 0; y < image_.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image_.constScanLine(y));
         const int width = image_.width();
-        PlainRow& row = (*plain)[y];
-        row.Colour = line[0];
+        UniformRow& row = (*uniform)[y];
+        row.Color = line[0];
         int left = 0, right = width - 1;
-        while (left < width && line[left] == row.Colour)
+        while (left < width && line[left] == row.Color)
             ++left;
-        while (right > left && line[right] == row.Colour)
+        while (right > left && line[right] == row.Color)
             --right;
         row.Left = left + origin_.x();
         row.Right = right + origin_.x();
     }
-    plain_ = std::move(plain);
-    key_ = NewUnderKey();
+    uniform_ = std::move(uniform);
+    generation_ = NewGeneration();
 }

@@ -1,4 +1,4 @@
-#include "Surface.h"
+#include "HugePageImage.h"
 
 #include <sys/mman.h>
 
@@ -19,7 +19,7 @@ void AdviseHugePages(const void* begin, std::size_t bytes) {
 
 } // namespace
 
-QImage NewSurface(QSize size, QImage::Format format) {
+QImage NewHugePageImage(QSize size, QImage::Format format) {
     const int depth = QImage(1, 1, format).depth();
     const qsizetype stride = (qsizetype(size.width()) * depth + 31) / 32 * 4;
     const qsizetype bytes = stride * size.height();
