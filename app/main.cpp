@@ -1,9 +1,9 @@
 // PTalvik: the size-contrast illusion of circles. Match the left central
 // circle to the right one with N and M, then ask for both true sizes. With
 // --record, every trial is kept as a row of a CSV file.
-#include "platform/Application.h"
-#include "platform/Exceptions.h"
-#include "platform/FontConfigPreload.h"
+#include "forms/Application.h"
+#include "forms/Exceptions.h"
+#include "startup/FontConfigPreload.h"
 #include "session/RecordedSession.h"
 #include "window/MissingGlyphs.h"
 #include "window/UTalvik.h"

@@ -6,7 +6,7 @@
 // - KeyFlood: 1000 presses queued at once, to the final scene painted (real
 //   time), every press applied;
 // - Go: the trial start, from the click to the painted scene (real time).
-#include "platform/Application.h"
+#include "forms/Application.h"
 #include "window/UTalvik.h"
 
 #include <benchmark/benchmark.h>

@@ -45,6 +45,7 @@ arm64=(
   g++-aarch64-linux-gnu qemu-user
   qt6-base-dev:arm64 libgl-dev:arm64
   libxcb1-dev:arm64 libxcb-shm0-dev:arm64 libfontconfig-dev:arm64 libboost-dev:arm64
+  qt6-charts-dev:arm64 libqt6opengl6-dev:arm64 qt6-svg-dev:arm64
 )
 
 case ${1:-run} in

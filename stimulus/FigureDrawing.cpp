@@ -30,7 +30,7 @@ void DrawFigure(TCanvas& canvas, const Figure& figure) {
         DrawCircle(canvas, circle);
 }
 
-void RedrawLeftFigure(TCanvas& canvas, TCanvasSnapshot& reference, const Layout& layout,
+void RedrawLeftFigure(TCanvas& canvas, ReferenceSnapshot& reference, const Layout& layout,
                       std::int32_t oldOffset, std::int32_t newOffset) {
     canvas.Pen.Color = clBlack;
     // Drawing a figure over itself changes nothing, and at a trial start it

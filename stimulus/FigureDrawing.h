@@ -4,8 +4,8 @@
 // drawing it anew on top, so the figure the user compares against stays whole
 // however far the left one grows.
 #include "Geometry.h"
-#include "platform/Canvas.h"
-#include "platform/CanvasSnapshot.h"
+#include "raster/Canvas.h"
+#include "raster/ReferenceSnapshot.h"
 
 namespace stimulus {
 
@@ -21,7 +21,7 @@ void DrawFigure(TCanvas& canvas, const Figure& figure);
 // drawn on top; when the offsets are equal the figure may also be absent
 // (trial start). Only pixels that change are written, and only they are
 // reported.
-void RedrawLeftFigure(TCanvas& canvas, TCanvasSnapshot& reference, const Layout& layout,
+void RedrawLeftFigure(TCanvas& canvas, ReferenceSnapshot& reference, const Layout& layout,
                       std::int32_t oldOffset, std::int32_t newOffset);
 
 } // namespace stimulus

@@ -1,9 +1,9 @@
 // The canvas draws like the platform the figures were designed on: aliased
 // shapes in exact colours, GDI-style font heights, a Japanese face for the
 // Japanese texts.
-#include "platform/Canvas.h"
-#include "platform/CanvasSnapshot.h"
-#include "platform/FontFace.h"
+#include "raster/Canvas.h"
+#include "raster/FontFace.h"
+#include "raster/ReferenceSnapshot.h"
 #include "tests/support/Texts.h"
 
 #include <QFontMetrics>
@@ -272,9 +272,9 @@ class CanvasTest : public QObject {
             };
             TCanvas canvas = drawOver(drawn);
             const QImage before = canvas.Image();
-            QRegion reported;
-            canvas.OnChange = [&](const QRegion& region) { reported += region; };
+            canvas.Flush(); // what drawing it took
             canvas.ReplaceEllipses(drawn, next, reference);
+            const QRegion reported = canvas.Flush();
             QVERIFY2(canvas.Image() == drawOver(next).Image(),
                      qPrintable(QStringLiteral("round %1").arg(round)));
             for (int y = 0; y < 120; ++y)
@@ -299,8 +299,8 @@ class CanvasTest : public QObject {
             const int y = random.bounded(-100, 300);
             const int w = random.bounded(0, 60), h = random.bounded(0, 60);
             const int pen = random.bounded(0, 9);
-            const EllipseBox box = random.bounded(2) ? EllipseBox{x, y, x + w, y + h}
-                                                     : EllipseBox{x + w, y + h, x, y};
+            const EllipseBox box =
+                random.bounded(2) ? EllipseBox{x, y, x + w, y + h} : EllipseBox{x + w, y + h, x, y};
             const PlacedRows placed = cache.Place(box, pen, height);
             EllipseRaster solved(box, pen);
             for (int row = -2; row < height + 2; ++row) {
@@ -322,9 +322,9 @@ class CanvasTest : public QObject {
             canvas.Ellipse(150, 20, 290, 180); // something under the group
             canvas.TextOut(5, 5, QStringLiteral("キーＮ"));
             TCanvas copy;
-            TCanvasSnapshot snapshot;
+            ReferenceSnapshot snapshot;
             copy.Assign(canvas);
-            snapshot.Take(canvas);
+            snapshot.Take(canvas.Image(), canvas.Ground());
             TCanvas twin;
             twin.Assign(canvas);
             twin.Pen = canvas.Pen;
@@ -345,8 +345,8 @@ class CanvasTest : public QObject {
             }
         }
         TCanvas canvas = WhiteCanvas(1000, 1000);
-        TCanvasSnapshot snapshot;
-        snapshot.Take(canvas);
+        ReferenceSnapshot snapshot;
+        snapshot.Take(canvas.Image(), canvas.Ground());
         canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, snapshot);
         QVERIFY(snapshot.Size().width() * snapshot.Size().height() < 100 * 100);
     }
@@ -361,10 +361,9 @@ class CanvasTest : public QObject {
         canvas.Assign(reference);
         twin.Assign(reference);
         canvas.Pen.Width = twin.Pen.Width = 3;
+        canvas.Flush(); // what the set-up drew
         int deferrals = 0;
-        QRegion reported;
-        canvas.OnDeferred = [&] { ++deferrals; };
-        canvas.OnChange = [&](const QRegion& region) { reported += region; };
+        canvas.OnFlushDue = [&] { ++deferrals; };
         std::vector<EllipseBox> drawn;
         for (int r = 5; r < 60; r += 3) {
             const std::vector<EllipseBox> next = {EllipseBox{100 - r, 90 - r, 100 + r, 90 + r}};
@@ -373,9 +372,8 @@ class CanvasTest : public QObject {
             drawn = next;
         }
         QCOMPARE(deferrals, 1);
-        QVERIFY(reported.isEmpty());
         const QImage before = reference.Image();
-        canvas.Flush();
+        const QRegion reported = canvas.Flush();
         QCOMPARE(canvas.Image(), twin.Image());
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 200; ++x)
@@ -383,9 +381,9 @@ class CanvasTest : public QObject {
                     QVERIFY(reported.contains(QPoint(x, y)));
         // Anything else drawn writes what waits first.
         canvas.ReplaceEllipses(drawn, {}, reference);
+        QCOMPARE(deferrals, 2);
         canvas.Pen.Color = clBlack;
         canvas.Ellipse(0, 0, 20, 20);
-        QCOMPARE(deferrals, 2);
         twin.ReplaceEllipses(drawn, {}, reference);
         twin.Pen.Color = clBlack;
         twin.Ellipse(0, 0, 20, 20);
@@ -420,11 +418,11 @@ class CanvasTest : public QObject {
         TCanvas canvas, twin;
         canvas.Assign(reference);
         twin.Assign(reference);
-        TCanvasSnapshot snapshot;
-        snapshot.Take(canvas);
+        ReferenceSnapshot snapshot;
+        snapshot.Take(canvas.Image(), canvas.Ground());
         canvas.Pen.Width = twin.Pen.Width = 2;
         int deferrals = 0;
-        canvas.OnDeferred = [&] { ++deferrals; };
+        canvas.OnFlushDue = [&] { ++deferrals; };
         auto replace = [&](const std::vector<EllipseBox>& drawn,
                            const std::vector<EllipseBox>& next, TCanvas& under) {
             if (snapshotted)
@@ -476,10 +474,11 @@ class CanvasTest : public QObject {
 
     void reportsOnlyWhatChanged() {
         TCanvas canvas = WhiteCanvas(500, 500);
-        QRect changed;
-        canvas.OnChange = [&](const QRegion& region) { changed |= region.boundingRect(); };
+        canvas.Flush(); // the white ground
         canvas.Pen.Width = 3;
         canvas.Ellipse(100, 120, 160, 180);
+        const QRect changed = canvas.Flush().boundingRect();
+        QVERIFY(canvas.Flush().isEmpty()); // each change is taken once
         QVERIFY(changed.contains(QRect(100, 120, 60, 60)));
         QVERIFY(changed.width() <= 64 && changed.height() <= 64);
     }

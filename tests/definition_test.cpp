@@ -1,11 +1,11 @@
 // Reading window definitions: a good one builds the form, a faulty one stops
 // with an error naming its line and leaves no window behind.
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/DefinitionParser.h"
-#include "platform/FormReader.h"
-#include "platform/Label.h"
-#include "platform/MulDiv.h"
+#include "forms/Application.h"
+#include "forms/Button.h"
+#include "forms/Label.h"
+#include "forms/MulDiv.h"
+#include "forms/definition/DefinitionParser.h"
+#include "forms/definition/FormReader.h"
 
 #include <QtTest>
 
@@ -157,8 +157,8 @@ class DefinitionTest : public QObject {
                                          << 2 << "bad value for TextHeight: a number is expected";
         QTest::newRow("number too large")
             << WithLine(2, QStringLiteral("  TextHeight = 9999999999")) << 2 << "out of range";
-        QTest::newRow("unknown colour") << WithLine(4, QStringLiteral("    Font.Color = clPurple"))
-                                        << 4 << "unknown colour clPurple";
+        QTest::newRow("unknown color") << WithLine(4, QStringLiteral("    Font.Color = clPurple"))
+                                       << 4 << "unknown color clPurple";
         QTest::newRow("not a boolean") << WithLine(4, QStringLiteral("    Visible = Maybe")) << 4
                                        << "True or False is expected";
         QTest::newRow("font style")

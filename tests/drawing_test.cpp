@@ -29,7 +29,7 @@ struct Scene {
         canvas.Pen.Width = layout.PenWidth;
         DrawFigure(canvas, RightFigure(layout));
         reference.Assign(canvas);
-        snapshot.Take(canvas);
+        snapshot.Take(canvas.Image(), canvas.Ground());
         Redraw(0);
     }
     void Redraw(int newOffset) {
@@ -50,7 +50,7 @@ struct Scene {
     Layout layout;
     TCanvas canvas;
     TCanvas reference; // a full copy, for the expected pictures
-    TCanvasSnapshot snapshot;
+    ReferenceSnapshot snapshot;
     int offset = 0;
 };
 
@@ -126,9 +126,10 @@ class DrawingTest : public QObject {
 
     void redrawChangesOnlyTheFiguresArea() {
         Scene scene(3840, 2160);
-        QRect changed;
-        scene.canvas.OnChange = [&](const QRegion& region) { changed |= region.boundingRect(); };
+        scene.canvas.Flush(); // the scene as drawn so far
         scene.Redraw(-1);
+        const QRect changed = scene.canvas.Flush().boundingRect();
+        QVERIFY(!changed.isEmpty());
         const QRect area = FigureBounds(LeftFigure(scene.layout, 0), scene.layout.PenWidth);
         QVERIFY(area.contains(changed));
         QVERIFY(changed.width() < 3840 / 4);

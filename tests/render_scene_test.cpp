@@ -1,7 +1,7 @@
 // ptalvik-render's image against the window's own canvas: a trial on the
 // real main window, on a screen of the size the test is run with, and the
 // tool asked for the same client size and offset must give the same pixels.
-#include "platform/Application.h"
+#include "forms/Application.h"
 #include "tests/support/Keys.h"
 #include "tests/support/Renderer.h"
 #include "tests/support/RunningProgram.h"

@@ -1,7 +1,7 @@
 // Whole trials on the real main window, driven as a user would: clicks and
 // keys go where the keyboard focus is, and the checks read the window's
 // canvas and controls.
-#include "platform/Application.h"
+#include "forms/Application.h"
 #include "stimulus/FigureDrawing.h"
 #include "stimulus/Geometry.h"
 #include "tests/support/Keys.h"

@@ -1,9 +1,9 @@
 // What the window layer does with an error escaping a handler, and the
 // application title its error boxes carry.
-#include "platform/Button.h"
-#include "platform/Exceptions.h"
-#include "platform/Form.h"
-#include "platform/FormReader.h"
+#include "forms/Button.h"
+#include "forms/Exceptions.h"
+#include "forms/Form.h"
+#include "forms/definition/FormReader.h"
 
 #include <QMessageBox>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "MissingGlyphs.h"
 
 #include "Texts.h"
-#include "platform/FontFace.h"
+#include "raster/FontFace.h"
 
 #include <QFontMetrics>
 

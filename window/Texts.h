@@ -1,7 +1,7 @@
 #pragma once
 // The window's own texts, every space included: drawn by the handlers,
 // checked against the installed face at start-up.
-#include "platform/String.h"
+#include "raster/String.h"
 
 inline const String PromptText = QStringLiteral("GOボタンを押して下さい");
 // Which key does what; its trailing spaces count in its width.

@@ -2,7 +2,7 @@
 
 #include "stimulus/FigureDrawing.h"
 
-void DrawTrialScene(TCanvas& canvas, TCanvasSnapshot& scene, const stimulus::Layout& layout,
+void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference, const stimulus::Layout& layout,
                     QSize client, int textLeft, std::int32_t radiusOffset) {
     canvas.Pen.Color = clWhite;
     canvas.Brush.Color = clWhite;
@@ -11,6 +11,6 @@ void DrawTrialScene(TCanvas& canvas, TCanvasSnapshot& scene, const stimulus::Lay
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = layout.PenWidth;
     stimulus::DrawFigure(canvas, stimulus::RightFigure(layout));
-    scene.Take(canvas);
-    stimulus::RedrawLeftFigure(canvas, scene, layout, radiusOffset, radiusOffset);
+    reference.Take(canvas.Image(), canvas.Ground());
+    stimulus::RedrawLeftFigure(canvas, reference, layout, radiusOffset, radiusOffset);
 }

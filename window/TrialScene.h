@@ -2,8 +2,8 @@
 // The picture a trial starts with. The window draws it at each trial start
 // and ptalvik-render draws it into an image file, both through here, so the
 // two cannot drift apart.
-#include "platform/Canvas.h"
-#include "platform/CanvasSnapshot.h"
+#include "raster/Canvas.h"
+#include "raster/ReferenceSnapshot.h"
 #include "stimulus/Geometry.h"
 #include "window/Texts.h"
 
@@ -13,7 +13,7 @@
 
 // Paints `client` white, writes the instruction line at `textLeft` in the
 // canvas font, draws the right figure and then the left one at
-// `radiusOffset`. `scene` is taken of the picture as it stands before the
+// `radiusOffset`. `reference` is taken of the picture as it stands before the
 // left figure, for the left figure's redraws.
-void DrawTrialScene(TCanvas& canvas, TCanvasSnapshot& scene, const stimulus::Layout& layout,
+void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference, const stimulus::Layout& layout,
                     QSize client, int textLeft, std::int32_t radiusOffset);

@@ -21,7 +21,7 @@ namespace {
 
 // The scene as the trial start leaves it before the left figure is drawn:
 // what a redraw of the left figure restores where the old one stood.
-TCanvasSnapshot Scene;
+ReferenceSnapshot Reference;
 
 void StoreLayout(const stimulus::Layout& layout) {
     LeftCenterX = layout.LeftCenterX;
@@ -87,7 +87,7 @@ void TForm1::GOButtonClick(TObject*) {
         RadiusOffset = SessionEvents->TrialStarted({ClientWidth(), ClientHeight(), BaseRadius,
                                                     stimulus::LowestRadiusOffset(layout),
                                                     RadiusOffset, ScreenFactsOf(*this)});
-    DrawTrialScene(*Canvas, Scene, layout, QSize(ClientWidth(), ClientHeight()),
+    DrawTrialScene(*Canvas, Reference, layout, QSize(ClientWidth(), ClientHeight()),
                    2 * ExitButton->Width(), RadiusOffset);
     Adjusting = true;
 }
@@ -141,11 +141,7 @@ void TForm1::TellSessionOfShow() {
         throw std::runtime_error(end.Error);
 }
 
-void TForm1::DrawCircle(std::int32_t X, std::int32_t Y, std::int32_t R) {
-    stimulus::DrawCircle(*Canvas, {X, Y, R});
-}
-
 void TForm1::RedrawLeftFigure(std::int32_t NewOffset) {
-    stimulus::RedrawLeftFigure(*Canvas, Scene, TrialLayout(), RadiusOffset, NewOffset);
+    stimulus::RedrawLeftFigure(*Canvas, Reference, TrialLayout(), RadiusOffset, NewOffset);
     RadiusOffset = NewOffset;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The main window: one trial after another of matching the left central
 // circle to the right one, and the trial state the handlers share.
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
+#include "forms/Button.h"
+#include "forms/Form.h"
+#include "forms/Label.h"
 #include "session/TrialEvents.h"
 
 #include <cstdint>
@@ -25,7 +25,6 @@ class TForm1 : public TForm {
     TForm1();
 
   private:
-    void DrawCircle(std::int32_t X, std::int32_t Y, std::int32_t R);
     void RedrawLeftFigure(std::int32_t NewOffset);
     void TellSessionOfShow();
 };

@@ -1,6 +1,6 @@
 #include "SceneImage.h"
 
-#include "platform/Application.h"
+#include "forms/Application.h"
 #include "stimulus/FigureDrawing.h"
 #include "window/TrialScene.h"
 #include "window/UTalvik.h"
@@ -10,15 +10,14 @@ QImage RenderTrialScene(QSize client, std::int32_t radiusOffset) {
     // The window's canvas as it stands before the first trial: its ground,
     // pen, brush, and font (a copy of the window font).
     TCanvas canvas = *Form1->Canvas;
-    canvas.OnChange = nullptr;
-    canvas.OnDeferred = nullptr; // drawn at once, not for the window
+    canvas.OnFlushDue = nullptr; // drawn at once, not for the window
     canvas.Resize(client);
     if (canvas.Size().boundedTo(client) != client)
         return {};
     const stimulus::Layout layout = stimulus::ComputeLayout(client.width(), client.height());
     canvas.Font.Height = layout.TextHeight;
-    TCanvasSnapshot scene;
-    DrawTrialScene(canvas, scene, layout, client, 2 * Form1->ExitButton->Width(),
+    ReferenceSnapshot reference;
+    DrawTrialScene(canvas, reference, layout, client, 2 * Form1->ExitButton->Width(),
                    stimulus::StartingRadiusOffset(layout, radiusOffset));
     if (canvas.Size() == client)
         return canvas.Image();

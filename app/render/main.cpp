@@ -4,8 +4,8 @@
 #include "PngFile.h"
 #include "RenderOptions.h"
 #include "SceneImage.h"
-#include "platform/Application.h"
-#include "platform/OffscreenScreens.h"
+#include "forms/Application.h"
+#include "startup/OffscreenScreens.h"
 
 #include <cstdio>
 

@@ -6,6 +6,8 @@
 # Usage: desktop_test.sh ROW PTALVIK PTALVIK-RENDER SCENE_DIFF [PTALVIK-REPORT PLOT_PROBE]
 #   bare            an X server with no window manager; the screen exposed
 #                   anew in a trial
+#   backing_store   the same through the backing store, X shared memory
+#                   switched off (PTALVIK_PRESENTER=backingstore)
 #   openbox         the same under openbox
 #   weston          a Wayland session (weston nested in X), Qt choosing its platform
 #   dpi192          no window manager, a 192 dpi screen (Xft.dpi)
@@ -190,6 +192,10 @@ play_trial() {
   expect_clean_exit "Exit (Tab, Space)"
 }
 
+# Whether the canvas's pixels live in memory shared with the X server, as the
+# X shared-memory presenter makes them.
+canvas_shared() { grep -q 'memfd:ptalvik-canvas' "/proc/$app/maps"; }
+
 has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_openbox() {
@@ -305,10 +311,18 @@ play_recorded_sessions() {
 # --- the rows ----------------------------------------------------------------
 
 case $row in
-  bare)
+  bare | backing_store)
+    if [[ $row == backing_store ]]; then
+      export PTALVIK_PRESENTER=backingstore
+    fi
     start_xvfb 1024x768
     start_program
     start_trial
+    if [[ $row == bare ]]; then
+      canvas_shared || fail "the canvas is not in memory shared with the X server"
+    else
+      ! canvas_shared || fail "the canvas is shared with the X server though switched off"
+    fi
     press m m
     offset=2
     expect "2 M" shows_trial

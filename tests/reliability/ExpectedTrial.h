@@ -4,7 +4,7 @@
 // instruction line, the right figure, the left figure at the current offset
 // drawn last, and after Show the result line. Pen width 0 is drawn as the
 // one-pixel pen it stands for.
-#include "platform/Canvas.h"
+#include "raster/Canvas.h"
 #include "stimulus/Geometry.h"
 
 #include <QSize>

@@ -1,7 +1,7 @@
 #pragma once
 // Offscreen screens for the tests: the platform's own (96 pixels per inch,
 // no window frames), and moving a window between them.
-#include "platform/OffscreenScreens.h"
+#include "startup/OffscreenScreens.h"
 
 class QWidget;
 

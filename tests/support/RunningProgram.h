@@ -2,7 +2,7 @@
 // One run of the program in this process, as start-up makes it: the trial
 // state back at zero, a new application object, Form1 built from its window
 // definition, shown and holding the keyboard. Destroying it ends the run.
-#include "platform/Application.h"
+#include "forms/Application.h"
 
 #include <functional>
 #include <memory>

@@ -3,8 +3,8 @@
 // EReadError that names a line of the text. Any other way out (a crash, a
 // sanitizer report, another exception, a window without its controls) is a
 // finding.
-#include "platform/Application.h"
-#include "platform/FormReader.h"
+#include "forms/Application.h"
+#include "forms/definition/FormReader.h"
 #include "window/UTalvik.h"
 
 #include <cstdint>

@@ -1,0 +1,24 @@
+#pragma once
+// What becomes of an error that escapes an event handler: its message is
+// shown in an error box and the event loop goes on. EAbort shows nothing.
+#include "raster/String.h"
+
+#include <exception>
+#include <functional>
+
+class EAbort : public std::exception {
+  public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+
+// Runs `handler`, showing any error that escapes it.
+void CallHandler(const std::function<void()>& handler);
+
+// The error box: the message (with a full stop added when its last character
+// sorts after '.'), an OK button, the error icon, the application's title.
+void ShowException(const std::exception& error);
+
+// The executable's file name up to its first full stop, every character
+// after the first in lower case.
+String TitleFromFileName(const String& fileName);
+String ApplicationTitle();

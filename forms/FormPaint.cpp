@@ -1,0 +1,75 @@
+// The paint path. Once per pass of the event loop the form pulls what
+// changed from its canvas, as Qt's scribble example pulls its dirty
+// rectangle from its image, and hands it to the presenter; the paint event
+// paints from the canvas through the presenter too.
+#include "Form.h"
+
+#include "PresenterFactory.h"
+
+#include <QCoreApplication>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+namespace {
+
+// Asks a form to write its canvas's deferred drawing, once per pass of the
+// event loop however many key presses that pass delivers.
+const QEvent::Type kFlushCanvas = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+} // namespace
+
+void TForm::DeferFlush() {
+    if (!flushPosted_) {
+        flushPosted_ = true;
+        QCoreApplication::postEvent(this, new QEvent(kFlushCanvas), Qt::LowEventPriority);
+    }
+}
+
+bool TForm::event(QEvent* event) {
+    if (event->type() == kFlushCanvas) {
+        flushPosted_ = false;
+        Present(canvas_.Flush());
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void TForm::Update() {
+    Present(canvas_.Flush());
+    // What awaits painting is posted to the window as one request: deliver
+    // it now. Painting the whole window instead would cost a full-screen
+    // copy when little or nothing awaits.
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
+void TForm::UsePresenter() {
+    QWindow* window = windowHandle();
+    if (!window || window->winId() == presentedWindow_)
+        return;
+    presentedWindow_ = window->winId();
+    presenter_ = NewPresenter(*this);
+}
+
+void TForm::Present(const QRegion& changed) {
+    if (!changed.isEmpty())
+        presenter_->Show(canvas_.Blank() ? QImage() : canvas_.Image(), changed);
+}
+
+void TForm::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    if (canvas_.Blank()) { // the window as it opens: nothing drawn yet
+        const QColor ground = ToQColor(canvas_.Ground());
+        for (const QRect& dirty : event->region())
+            painter.fillRect(dirty, ground);
+        return;
+    }
+    presenter_->Paint(painter, canvas_.Image(), event->region());
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+    // The window's backing store is Qt's to size: it repaints the whole
+    // window after a resize only when it sees the change itself.
+    canvas_.Resize(event->size());
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// How a window's retained image reaches the screen. The form draws into an
+// image, asks its presenter for that image's pixels, and hands it each
+// changed region; which presenter a window gets is PresenterFactory's choice.
+#include <QImage>
+#include <QRegion>
+
+class QPainter;
+
+class Presenter {
+  public:
+    virtual ~Presenter() = default;
+
+    // Pixels for a new RGB32 image of `size` that this presenter shows best;
+    // a null image when any will do.
+    virtual QImage NewPixels(QSize size) = 0;
+    // Shows `region` of `image` at the same place in the window; a null
+    // image while nothing is drawn yet.
+    virtual void Show(const QImage& image, const QRegion& region) = 0;
+    // The window's paint event: paints `region` of `image` with `painter`.
+    virtual void Paint(QPainter& painter, const QImage& image, const QRegion& region) = 0;
+};

@@ -1,0 +1,68 @@
+#pragma once
+// The reference of a replacement read row by row: what shows where no
+// ellipse of the new group does. Most rows are one color on either side of
+// their detail, known without reading a pixel.
+#include "Color.h"
+#include "EllipseReplacement.h"
+
+#include <algorithm>
+#include <climits>
+
+class ReferenceRows {
+  public:
+    explicit ReferenceRows(const ReferenceView& reference)
+        : ground_(ToQColor(reference.Ground).rgb()), bits_(reference.Pixels.constBits()),
+          stride_(reference.Pixels.bytesPerLine()),
+          area_(reference.Origin, reference.Pixels.size()), uniform_(reference.Uniform.get()) {}
+
+    QRgb At(int x, int y) {
+        if (y != y_) [[unlikely]]
+            StartRow(y);
+        if (x < areaLeft_ || x > areaRight_)
+            return ground_;
+        return x < detailLeft_ || x > detailRight_ ? color_ : line_[x];
+    }
+
+    // Columns from..to of row y into `out`, run by run.
+    void Copy(int y, int from, int to, QRgb* out) {
+        if (y != y_) [[unlikely]]
+            StartRow(y);
+        // Most runs lie in the uniform ground on either side of the detail.
+        if (from >= areaLeft_ && to <= areaRight_ && (to < detailLeft_ || from > detailRight_)) {
+            std::fill(out + from, out + to + 1, color_);
+            return;
+        }
+        int x = Fill(out, from, std::min(to, areaLeft_ - 1), ground_);
+        x = Fill(out, x, std::min(to, detailLeft_ - 1), color_);
+        if (const int end = std::min(to, detailRight_); x <= end) {
+            std::copy(line_ + x, line_ + end + 1, out + x);
+            x = end + 1;
+        }
+        x = Fill(out, x, std::min(to, areaRight_), color_);
+        Fill(out, x, to, ground_);
+    }
+
+  private:
+    // Columns x..end, if any, in one color; returns the column after them.
+    static int Fill(QRgb* out, int x, int end, QRgb color) {
+        if (x > end)
+            return x;
+        std::fill(out + x, out + end + 1, color);
+        return end + 1;
+    }
+
+    void StartRow(int y);
+
+    const QRgb ground_;
+    const uchar* const bits_;
+    const qsizetype stride_;
+    const QRect area_;
+    const std::vector<UniformRow>* uniform_;
+    int y_ = INT_MIN;
+    // Row y_: the area's columns, those of its detail (read from line_),
+    // and the color of the rest of the area.
+    int areaLeft_ = INT_MAX, areaRight_ = INT_MIN;
+    int detailLeft_ = INT_MAX, detailRight_ = INT_MIN;
+    QRgb color_ = 0;
+    const QRgb* line_ = nullptr;
+};
