@@ -1,9 +1,9 @@
 // ptalvik-render as a command: the layout it prints, its help, and how it
 // refuses bad arguments without leaving any file behind.
 #include "stimulus/Geometry.h"
+#include "tests/support/DirectoryListing.h"
 #include "tests/support/Renderer.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -32,22 +32,6 @@ Run Render(const QStringList& arguments, const std::function<void()>& inChild = 
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-// Every path under `root` with its size and contents, to see that nothing
-// was added, removed or changed.
-QStringList Listing(const QString& root) {
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : "dir";
-        entries << path + QLatin1Char(' ') + QString::fromLatin1(contents.toHex());
-    }
-    entries.sort();
-    return entries;
-}
-
 QJsonArray CirclesJson(const stimulus::Figure& figure) {
     QJsonArray circles;
     for (const stimulus::Circle& c : figure)
@@ -71,7 +55,7 @@ class RenderCliTest : public QObject {
         existing.close();
         QVERIFY(QDir(directory.path()).mkdir(QStringLiteral("folder")));
         arguments.replaceInStrings(QStringLiteral("DIR"), directory.path());
-        const QStringList before = Listing(directory.path());
+        const QStringList before = DirectoryListing(directory.path());
 
         const Run run = Render(arguments, inChild);
         QVERIFY2(run.ExitCode > 0, qPrintable(QString::number(run.ExitCode)));
@@ -80,7 +64,7 @@ class RenderCliTest : public QObject {
                      run.Err.endsWith('\n'),
                  run.Err.constData());
         QVERIFY2(QString::fromLocal8Bit(run.Err).contains(message), run.Err.constData());
-        QCOMPARE(Listing(directory.path()), before);
+        QCOMPARE(DirectoryListing(directory.path()), before);
     }
 
   private slots:

@@ -4,6 +4,9 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include <initializer_list>
+#include <optional>
+
 struct HelpRequest {};
 struct VersionRequest {};
 
@@ -11,9 +14,10 @@ struct UsageError {
     QString Message; // one line
 };
 
-// How many times `option` was given: a second one would silently win over
-// the first.
-int Occurrences(const QCommandLineParser& parser, const QCommandLineOption& option);
+// The first of `options` given more than once, as a usage error: a second
+// one would silently win over the first. Empty when none was.
+std::optional<UsageError> RepeatedOption(const QCommandLineParser& parser,
+                                         std::initializer_list<const QCommandLineOption*> options);
 
 // `text` in single quotes, for a message.
 QString Quoted(const QString& text);

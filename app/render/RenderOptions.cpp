@@ -98,12 +98,9 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
     if (!parser.positionalArguments().isEmpty())
         return UsageError{
             QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments()[0]))};
-    for (const QCommandLineOption* option :
-         {&size, &offset, &ppi, &output, &layout, &help, &version}) {
-        if (Occurrences(parser, *option) > 1)
-            return UsageError{
-                QStringLiteral("--%1 given more than once").arg(option->names().last())};
-    }
+    if (auto repeated =
+            RepeatedOption(parser, {&size, &offset, &ppi, &output, &layout, &help, &version}))
+        return *repeated;
     // Like --help, it answers whatever else the line asks for; --help wins.
     if (parser.isSet(help))
         return HelpRequest{};

@@ -52,11 +52,8 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
 
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};
-    for (const QCommandLineOption* option : {&format, &merged, &plot, &help, &version}) {
-        if (Occurrences(parser, *option) > 1)
-            return UsageError{
-                QStringLiteral("--%1 given more than once").arg(option->names().last())};
-    }
+    if (auto repeated = RepeatedOption(parser, {&format, &merged, &plot, &help, &version}))
+        return *repeated;
     if (parser.isSet(help))
         return HelpRequest{};
     if (parser.isSet(version))

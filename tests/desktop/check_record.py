@@ -7,12 +7,15 @@ The file is read by pandas with no options; the starts are worked out here
 from NumPy's MT19937 (seeded as std::mt19937 is); the summary's figures are
 worked out here with the statistics module."""
 import json
+import os
 import re
 import statistics
 import sys
 
-import numpy as np
 import pandas as pd
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from start_sequence import expected_starts  # noqa: E402
 
 EXPECTED_TYPES = {
     "participant": "object", "session": "object", "trial": "int64", "practice": "int64",
@@ -26,25 +29,6 @@ EXPECTED_TYPES = {
 
 def fail(message):
     sys.exit(f"check_record: {message}")
-
-
-def starts(seed, base_radius, count):
-    raw = np.random.RandomState(seed)._bit_generator
-
-    def between(lowest, highest):
-        span = highest - lowest + 1
-        while True:
-            drawn = int(raw.random_raw())
-            if drawn < 2**32 - 2**32 % span:
-                return lowest + drawn % span
-
-    result = []
-    while len(result) < count:
-        below_first = between(0, 1) == 0
-        for below in (below_first, not below_first):
-            size = between(2, max(2, base_radius // 3))
-            result.append(-size if below else size)
-    return result[:count]
 
 
 def check_summary(summary, counted):
@@ -71,7 +55,7 @@ def main(record, second, summary_path, layout_path, width, height, seed, platfor
     if len(frame) != len(presses):
         fail(f"{len(frame)} rows, {len(presses)} trials played")
     base = json.load(open(layout_path))["BaseRadius"]
-    want_starts = starts(int(seed), base, len(presses))
+    want_starts = expected_starts(int(seed), base, len(presses))
     for i, row in frame.iterrows():
         smaller, larger, refused = presses[i]
         want = {

@@ -1,7 +1,8 @@
 // ptalvik's command line: --help, --version, every way it refuses bad input
 // (one line on stderr, exit code 2, no window, no file created or changed),
 // and that without options it writes no file.
-#include <QDirIterator>
+#include "tests/support/DirectoryListing.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,22 +27,6 @@ Run Ptalvik(QStringList arguments, const QString& directory) {
         return {};
     }
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
-// Every path under `root` with its contents, to see that nothing was added,
-// removed or changed.
-QStringList Listing(const QString& root) {
-    QStringList entries;
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : "dir";
-        entries << path + QLatin1Char(' ') + QString::fromLatin1(contents.toHex());
-    }
-    entries.sort();
-    return entries;
 }
 
 void Write(const QString& path, const QByteArray& contents) {
@@ -170,7 +155,7 @@ void PtalvikCliTest::refusals() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     const QString d = files_.path();
-    const QStringList before = Listing(d);
+    const QStringList before = DirectoryListing(d);
     const Run run = Ptalvik(arguments, d);
     QCOMPARE(run.ExitCode, 2);
     QCOMPARE(run.Out, QByteArray());
@@ -178,12 +163,12 @@ void PtalvikCliTest::refusals() {
              run.Err.constData());
     message.replace(QStringLiteral("%D"), d);
     QVERIFY2(QString::fromUtf8(run.Err).contains(message), run.Err.constData());
-    QCOMPARE(Listing(d), before);
+    QCOMPARE(DirectoryListing(d), before);
 }
 
 void PtalvikCliTest::helpAndVersion() {
     const QString d = files_.path();
-    const QStringList before = Listing(d);
+    const QStringList before = DirectoryListing(d);
     const Run help = Ptalvik({QStringLiteral("--help")}, d);
     QCOMPARE(help.ExitCode, 0);
     QVERIFY(help.Out.startsWith("Usage: ptalvik\n"));
@@ -199,7 +184,7 @@ void PtalvikCliTest::helpAndVersion() {
     QCOMPARE(version.ExitCode, 0);
     QCOMPARE(version.Out, QByteArray("ptalvik " PTALVIK_VERSION "\n"));
     QCOMPARE(version.Err, QByteArray());
-    QCOMPARE(Listing(d), before);
+    QCOMPARE(DirectoryListing(d), before);
 }
 
 // The window alone: it prints nothing and leaves no file in the working
@@ -218,7 +203,7 @@ void PtalvikCliTest::noOptionsWritesNoFile() {
     process.start(QStringLiteral(PTALVIK), {});
     QVERIFY(process.waitForStarted());
     QVERIFY(!process.waitForFinished(3000)); // the window is up and waiting
-    QCOMPARE(Listing(home.path()), QStringList());
+    QCOMPARE(DirectoryListing(home.path()), QStringList());
     process.terminate();
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
@@ -227,7 +212,7 @@ void PtalvikCliTest::noOptionsWritesNoFile() {
     QCOMPARE(notes, notes.isEmpty()
                         ? QByteArray()
                         : QByteArray("This plugin does not support propagateSizeHints()\n"));
-    QCOMPARE(Listing(home.path()), QStringList());
+    QCOMPARE(DirectoryListing(home.path()), QStringList());
 }
 
 QTEST_GUILESS_MAIN(PtalvikCliTest)
