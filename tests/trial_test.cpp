@@ -35,19 +35,6 @@ bool BlackNear(const QImage& image, int x, int y, int reach) {
     return false;
 }
 
-// Whether the canvas shows exactly `text` at (x, y): the same text drawn
-// through a fresh canvas with the window canvas's font must give the same pixels.
-bool ShowsText(int x, int y, const QString& text) {
-    TCanvas& shown = *Form1->Canvas;
-    TCanvas expected;
-    expected.Resize(shown.Size());
-    expected.Font = shown.Font;
-    expected.Brush.Color = clWhite;
-    expected.TextOut(x, y, text);
-    const QRect cell(x, y, expected.TextWidth(text), expected.TextHeight(text));
-    return shown.Image().copy(cell) == expected.Image().copy(cell);
-}
-
 // Whether the left figure at the current offset is wholly on the canvas:
 // drawing it once more over itself must change no pixel.
 bool LeftFigureWhole() {

@@ -39,19 +39,6 @@ void Type(const char* keys) {
         QTest::keyClick(QApplication::focusWidget(), *key);
 }
 
-// Whether the canvas shows exactly `text` at (x, y), drawn afresh in the
-// window canvas's font.
-bool ShowsText(int x, int y, const QString& text) {
-    TCanvas& shown = *Form1->Canvas;
-    TCanvas expected;
-    expected.Resize(shown.Size());
-    expected.Font = shown.Font;
-    expected.Brush.Color = clWhite;
-    expected.TextOut(x, y, text);
-    const QRect cell(x, y, expected.TextWidth(text), expected.TextHeight(text));
-    return shown.Image().copy(cell) == expected.Image().copy(cell);
-}
-
 } // namespace
 
 class SessionWindowTest : public QObject {

@@ -36,3 +36,14 @@ bool Settle(const std::function<bool()>& condition) {
     }
     return condition();
 }
+
+bool ShowsText(int x, int y, const QString& text) {
+    TCanvas& shown = *Form1->Canvas;
+    TCanvas expected;
+    expected.Resize(shown.Size());
+    expected.Font = shown.Font;
+    expected.Brush.Color = clWhite;
+    expected.TextOut(x, y, text);
+    const QRect cell(x, y, expected.TextWidth(text), expected.TextHeight(text));
+    return shown.Image().copy(cell) == expected.Image().copy(cell);
+}

@@ -4,6 +4,8 @@
 // definition, shown and holding the keyboard. Destroying it ends the run.
 #include "forms/Application.h"
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 
@@ -24,3 +26,8 @@ class RunningProgram {
 
 // Runs posted events until `condition` holds, a bounded number of rounds.
 bool Settle(const std::function<bool()>& condition);
+
+// Whether the window's canvas shows exactly `text` at (x, y): the same text
+// drawn through a fresh canvas with the window canvas's font must give the
+// same pixels.
+bool ShowsText(int x, int y, const QString& text);
