@@ -1,5 +1,6 @@
 #include "BackingStorePresenter.h"
 
+#include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
@@ -40,6 +41,10 @@ bool CopyRowsToBackingStore(QPainter& painter, const QImage& image, const QRegio
 
 void BackingStorePresenter::Show(const QImage&, const QRegion& region) {
     window_.update(region);
+}
+
+void BackingStorePresenter::ShowNow() {
+    QCoreApplication::sendPostedEvents(&window_, QEvent::UpdateRequest);
 }
 
 void BackingStorePresenter::Paint(QPainter& painter, const QImage& image, const QRegion& region) {

@@ -12,6 +12,8 @@ class BackingStorePresenter final : public Presenter {
 
     QImage NewPixels(QSize) override { return {}; }
     void Show(const QImage& image, const QRegion& region) override;
+    // Delivers the repaint Show asked for; Qt paints the controls in it too.
+    void ShowNow() override;
     void Paint(QPainter& painter, const QImage& image, const QRegion& region) override;
 
   private:

@@ -32,15 +32,20 @@ bool TForm::event(QEvent* event) {
         Present(canvas_.Flush());
         return true;
     }
+    // The canvas goes to the presenter before Qt paints: a presenter of its
+    // own shows it without waiting for Qt to paint the controls over it.
+    if (event->type() == QEvent::UpdateRequest)
+        Present(canvas_.Flush());
     return QWidget::event(event);
 }
 
 void TForm::Update() {
+    // The canvas is the window's own surface. Blank, it has no pixels to
+    // show yet: what awaits repainting is the ground.
+    if (canvas_.Blank())
+        canvas_.Image();
     Present(canvas_.Flush());
-    // What awaits painting is posted to the window as one request: deliver
-    // it now. Painting the whole window instead would cost a full-screen
-    // copy when little or nothing awaits.
-    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    presenter_->ShowNow();
 }
 
 void TForm::UsePresenter() {

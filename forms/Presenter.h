@@ -17,6 +17,8 @@ class Presenter {
     // Shows `region` of `image` at the same place in the window; a null
     // image while nothing is drawn yet.
     virtual void Show(const QImage& image, const QRegion& region) = 0;
+    // Brings what Show was given to the screen before it returns.
+    virtual void ShowNow() = 0;
     // The window's paint event: paints `region` of `image` with `painter`.
     virtual void Paint(QPainter& painter, const QImage& image, const QRegion& region) = 0;
 };

@@ -143,12 +143,14 @@ QImage XShmPresenter::NewPixels(QSize size) {
     // The protocol's coordinates are 16 bits wide.
     if (size.isEmpty() || size.width() > 32767 || size.height() > 32767)
         return {};
+    // Mapped with its pages at once: a fault per page on first touch costs
+    // more than the drawing, most of all where page tables are virtualized.
     const int fd = memfd_create("ptalvik-canvas", MFD_CLOEXEC);
     if (fd < 0)
         return {};
-    void* memory = ftruncate(fd, off_t(bytes)) == 0
-                       ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-                       : MAP_FAILED;
+    void* memory = ftruncate(fd, off_t(bytes)) == 0 ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
+                                                           MAP_SHARED | MAP_POPULATE, fd, 0)
+                                                    : MAP_FAILED;
     if (memory == MAP_FAILED) {
         close(fd);
         return {};
@@ -193,8 +195,10 @@ void XShmPresenter::Show(const QImage& image, const QRegion& region) {
     // A window not on screen learns of it when shown, from Qt.
     if (!Serves(image)) {
         backingStore_->Show(image, region);
+        delegated_ = true;
         return;
     }
+    delegated_ = false;
     QRegion direct = region;
     const QRegion covered = covered_();
     if (covered.boundingRect().intersects(region.boundingRect())) {
@@ -202,17 +206,23 @@ void XShmPresenter::Show(const QImage& image, const QRegion& region) {
         direct -= covered;
     }
     Put(image, direct);
-    unseenByBackingStore_ |= direct.boundingRect();
+    unseenByBackingStore_ += direct.boundingRect();
+}
+
+void XShmPresenter::ShowNow() {
+    if (delegated_)
+        backingStore_->ShowNow();
 }
 
 void XShmPresenter::Paint(QPainter& painter, const QImage& image, const QRegion& region) {
     backingStore_->Paint(painter, image, region);
+    unseenByBackingStore_ -= region;
 }
 
 bool XShmPresenter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && !unseenByBackingStore_.isEmpty()) {
         backingStore_->Show(QImage(), unseenByBackingStore_);
-        unseenByBackingStore_ = QRect();
+        unseenByBackingStore_ = QRegion();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -39,6 +39,11 @@ class XShmPresenter final : public Presenter, public QObject {
     // The server reads the pixels later: what it shows is what the image
     // holds then, and a later Show shows any later change.
     void Show(const QImage& image, const QRegion& region) override;
+    // Put is on the screen once the server reads it; a Show that went to
+    // the backing store for want of a window to put it in is painted now.
+    // What lies under the controls waits for Qt's next pass, with them.
+    void ShowNow() override;
+    // Paints into the backing store, which then holds `region` too.
     void Paint(QPainter& painter, const QImage& image, const QRegion& region) override;
 
   protected:
@@ -62,5 +67,6 @@ class XShmPresenter final : public Presenter, public QObject {
     std::shared_ptr<Segments> segments_;
     std::unique_ptr<Presenter> backingStore_;
     CoveredRegion covered_;
-    QRect unseenByBackingStore_; // put straight, not yet in the backing store
+    QRegion unseenByBackingStore_; // put straight, not yet in the backing store
+    bool delegated_ = false;       // the last Show went through the backing store
 };
