@@ -38,13 +38,17 @@ void TForm::Maximize() {
         return;
     }
     // The window manager answers with a new size; wait for it, not forever.
-    // Input waits too, so no handler runs inside this one.
+    // Input waits too, so no handler runs inside this one. Qt would paint
+    // the whole window at the new size meanwhile, before anything is drawn
+    // on it: the paint waits for the caller's drawing instead.
     QTimer patience;
     patience.setSingleShot(true);
     patience.start(2000);
+    setUpdatesEnabled(false);
     while (size() == before && patience.isActive())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::WaitForMoreEvents);
+    setUpdatesEnabled(true);
 }
 
 void TForm::ScaleWindow(int m, int d) {
