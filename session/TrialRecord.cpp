@@ -68,8 +68,10 @@ std::string FormatRow(const TrialRecord& trial) {
     cells[ColumnIndex("seed")] = trial.Seed ? std::to_string(*trial.Seed) : std::string();
     cells[ColumnIndex("version")] = trial.Version;
     std::string row = Cell(cells[0]);
-    for (std::size_t i = 1; i < cells.size(); ++i)
-        row += "," + Cell(cells[i]);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        row += ',';
+        row += Cell(cells[i]);
+    }
     return row + "\n";
 }
 
