@@ -50,7 +50,7 @@ std::string FormatRow(const TrialRecord& trial) {
     cells[ColumnIndex("participant")] = trial.Participant;
     cells[ColumnIndex("session")] = trial.Session;
     cells[ColumnIndex("trial")] = std::to_string(trial.Trial);
-    cells[ColumnIndex("practice")] = trial.Practice ? "1" : "0";
+    cells[ColumnIndex("practice")] = std::string(1, trial.Practice ? '1' : '0');
     cells[ColumnIndex("started_at")] = UtcMilliseconds(trial.StartedAt);
     cells[ColumnIndex("response_ms")] = std::to_string(trial.ResponseMs);
     cells[ColumnIndex("start_offset")] = std::to_string(trial.StartOffset);
