@@ -90,6 +90,17 @@ bool Probe::Next(long timeoutUs) {
         if (!event)
             return false;
     }
+    return Handle(event);
+}
+
+bool Probe::NothingDrawn() {
+    bool drawn = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(d_.x))
+        drawn = Handle(event) || drawn;
+    return !drawn;
+}
+
+bool Probe::Handle(xcb_generic_event_t* event) {
     bool damaged = false;
     const int type = event->response_type & 0x7f;
     if (type == XCB_CREATE_NOTIFY) {

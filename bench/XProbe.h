@@ -46,6 +46,9 @@ class Probe {
     // if it was a DAMAGE report.
     bool Next(long timeoutUs);
 
+    // Handles the events already in; false if one was a DAMAGE report.
+    bool NothingDrawn();
+
     // Waits for drawing, then for `quietMs` without any; false if nothing
     // was drawn within `seconds` or the program ended.
     bool Settle(int seconds, int quietMs);
@@ -75,6 +78,8 @@ class Probe {
 
   private:
     void Watch(xcb_window_t window);
+    // Handles `event` and frees it; true if it was a DAMAGE report.
+    bool Handle(xcb_generic_event_t* event);
 
     Display d_;
     pid_t child_;

@@ -2,18 +2,20 @@
 // trial on the screen. The program is started on the current X display;
 // once its window has settled, Return comes through XTest as from a
 // keyboard. After each drawing the X server reports (DAMAGE) the screen's
-// middle row is read back; once the program has been quiet for a while, the
-// row on the screen then is the trial's, and the trial was shown from the
-// first report after which the row never changed again. A row is stamped
-// with the moment its reading came back: the screen showed it by then, never
-// later (drawing done after the report but before the reading counts as
-// done at the report, which would stamp it too early).
+// middle row is read back. Once the program has been quiet for a while and
+// the screen can be the trial (below), the row on the screen then is the
+// trial's, and the trial was shown from the first report after which the
+// row never changed again. A row is stamped with the moment its reading
+// came back: the screen showed it by then, never later (drawing done after
+// the report but before the reading counts as done at the report, which
+// would stamp it too early).
 //
-// The final screen must be the trial: the window covers the screen, and the
-// middle row is, for --expect circles (the default), only black and white
-// with black in both halves (both figures), for --expect white all white;
-// and it differs from the row shown before Return. Otherwise no time is
-// given, and the probe fails.
+// The screen can be the trial when the window covers it and the middle row
+// is, for --expect circles (the default), only black and white with black
+// in both halves (both figures), for --expect white all white. A quiet
+// screen that cannot is waited on, a minute at most; the final row must
+// also differ from the row shown before Return. Otherwise no time is given,
+// and the probe fails.
 //
 // Usage: go_cost [--server PID] [--expect circles|white] [--quiet-ms MS]
 //                [--shot FILE] [--control CTL,ACK] [--started FILE] PROGRAM [ARGUMENTS...]
@@ -26,8 +28,8 @@
 //   --started: once the window has settled, the program's process id is
 //     written to FILE
 // Prints: <ms, Return to the trial shown> <program CPU ms> <X server CPU ms>
-//   with CPU times from Return to the moment the screen is final, i.e. the
-//   last drawing plus the quiet time (-1 for the server without --server).
+//   with CPU times from Return to the moment the screen is final, the last
+//   drawing plus the quiet time (-1 for the server without --server).
 //   The probe's own readings of the row cost the server a little too.
 #include "Fail.h"
 #include "Keycode.h"
@@ -101,32 +103,83 @@ Cpu CpuNow(pid_t program, pid_t server) {
     return {CpuNanoseconds(program), server > 0 ? CpuNanoseconds(server) : 0};
 }
 
-// Watches the drawing that follows Return until `quietMs` pass without any,
-// reading the screen after every report; false if the program ends, draws
-// nothing, or never goes quiet within a minute.
+// Why `row` cannot be the trial's, or an empty string if it can.
+std::string NotATrial(const Pixels& row, bool circles) {
+    const std::size_t half = row.size() / 2;
+    bool white = false, blackLeft = false, blackRight = false;
+    for (std::size_t x = 0; x < row.size(); ++x) {
+        if (row[x] == kWhite) {
+            white = true;
+        } else if (row[x] == kBlack && circles) {
+            (x < half ? blackLeft : blackRight) = true;
+        } else {
+            char color[64];
+            std::snprintf(color, sizeof color, " (#%06x at x = %zu)", unsigned(row[x]), x);
+            return (circles ? "the middle row holds a color other than black and white"
+                            : "the middle row is not all white") +
+                   std::string(color);
+        }
+    }
+    if (!white)
+        return "the middle row has no white";
+    if (circles && !(blackLeft && blackRight))
+        return "the middle row does not cross both figures";
+    return {};
+}
+
+// Why the screen cannot be showing the trial yet, or an empty string if it
+// can: the window must cover the screen and the middle row be the trial's.
+std::string NotTheTrial(const Probe& probe, const ScreenRows& screen, bool circles) {
+    if (!probe.FillsScreen(probe.Window()))
+        return "the window does not fill the screen";
+    return NotATrial(screen.Read(screen.Height() / 2, 1), circles);
+}
+
+// Reads the screen after a DAMAGE report.
+Sample Read(const ScreenRows& screen, bool whole) {
+    Sample s;
+    if (whole) {
+        s.screen = screen.Read(0, screen.Height());
+        s.row = screen.MiddleRowOf(s.screen);
+    } else {
+        s.row = screen.Read(screen.Height() / 2, 1);
+    }
+    s.at = Clock::now();
+    return s;
+}
+
+// Watches the drawing that follows Return, reading the screen after every
+// report, until `quietMs` pass without any and the screen can be the
+// trial's; a quiet screen that cannot (a program may pause while it works)
+// is given another `quietMs`, for a minute at most. False if the program
+// ends or the minute runs out.
 bool WatchUntilQuiet(Probe& probe, const ScreenRows& screen, const Options& o,
                      Clock::time_point sent, std::vector<Sample>& samples) {
     constexpr double kPatienceUs = 60e6;
+    static std::string why;
+    why = "nothing drawn";
     Clock::time_point last = sent;
     while (!probe.fault) {
         const Clock::time_point now = Clock::now();
-        if (!samples.empty() && Microseconds(last, now) > o.quietMs * 1000.0)
-            return true;
+        if (!samples.empty() && Microseconds(last, now) > o.quietMs * 1000.0) {
+            why = NotTheTrial(probe, screen, o.circles);
+            // What was drawn while the screen was read is not quiet.
+            if (!probe.NothingDrawn()) {
+                samples.push_back(Read(screen, o.shot));
+                why = "drawing went on";
+            }
+            if (why.empty())
+                return true;
+            last = Clock::now();
+        }
         if (Microseconds(sent, now) > kPatienceUs) {
-            probe.fault = samples.empty() ? "nothing drawn within 60 s of Return"
-                                          : "still drawing 60 s after Return";
+            why = "no trial 60 s after Return: " + why;
+            probe.fault = why.c_str();
             return false;
         }
         if (probe.Next(5000)) {
-            Sample s;
-            if (o.shot) {
-                s.screen = screen.Read(0, screen.Height());
-                s.row = screen.MiddleRowOf(s.screen);
-            } else {
-                s.row = screen.Read(screen.Height() / 2, 1);
-            }
-            s.at = last = Clock::now();
-            samples.push_back(std::move(s));
+            samples.push_back(Read(screen, o.shot));
+            last = samples.back().at;
         }
         probe.CheckRunning();
     }
@@ -140,26 +193,6 @@ int FirstOfFinal(const std::vector<Sample>& samples, const Pixels& final) {
     for (int i = int(samples.size()) - 1; i >= 0 && samples[i].row == final; --i)
         first = i;
     return first;
-}
-
-// Why `row` cannot be the trial's, or nullptr if it can.
-const char* NotATrial(const Pixels& row, bool circles) {
-    const std::size_t half = row.size() / 2;
-    bool white = false, blackLeft = false, blackRight = false;
-    for (std::size_t x = 0; x < row.size(); ++x) {
-        if (row[x] == kWhite)
-            white = true;
-        else if (row[x] == kBlack && circles)
-            (x < half ? blackLeft : blackRight) = true;
-        else
-            return circles ? "the middle row holds a color other than black and white"
-                           : "the middle row is not all white";
-    }
-    if (!white)
-        return "the middle row has no white";
-    if (circles && !(blackLeft && blackRight))
-        return "the middle row does not cross both figures";
-    return nullptr;
 }
 
 void WriteShots(const char* file, const std::vector<Sample>& samples, int first,
@@ -184,11 +217,9 @@ struct Go {
 // Checks that the screen now shows the trial and prints the figures.
 int Judge(Probe& probe, const ScreenRows& screen, const Options& o, const Go& go) {
     const pid_t child = probe.child();
-    if (!probe.FillsScreen(probe.Window()))
-        return Fail("the window does not fill the screen", child);
+    if (const std::string why = NotTheTrial(probe, screen, o.circles); !why.empty())
+        return Fail(why.c_str(), child);
     const Pixels final = screen.Read(screen.Height() / 2, 1);
-    if (const char* why = NotATrial(final, o.circles))
-        return Fail(why, child);
     if (final == go.before)
         return Fail("the middle row was the same before Return", child);
     const int first = FirstOfFinal(go.samples, final);
