@@ -9,11 +9,15 @@
 PerfControl::PerfControl(const char* fifos) {
     if (!fifos)
         return;
-    const std::string both = fifos;
-    const std::size_t comma = both.find(',');
-    ctlPath_ = both.substr(0, comma);
-    if (comma != std::string::npos)
-        ackPath_ = both.substr(comma + 1);
+    const std::string spec = fifos;
+    const std::size_t comma = spec.find(',');
+    ctlPath_ = spec.substr(0, comma);
+    if (comma == std::string::npos)
+        return;
+    const std::size_t second = spec.find(',', comma + 1);
+    ackPath_ = spec.substr(comma + 1, second - comma - 1);
+    if (second != std::string::npos)
+        event_ = spec.substr(second + 1);
 }
 
 PerfControl::~PerfControl() {
@@ -33,7 +37,10 @@ bool PerfControl::Open() {
 bool PerfControl::Send(const char* command) {
     if (ctl_ < 0)
         return ctlPath_.empty();
-    const std::string line = std::string(command) + "\n";
+    std::string line = command;
+    if (!event_.empty())
+        line += ' ' + event_;
+    line += '\n';
     if (write(ctl_, line.data(), line.size()) != ssize_t(line.size()))
         return false;
     pollfd answer{ack_, POLLIN, 0};

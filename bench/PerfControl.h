@@ -5,7 +5,10 @@
 
 class PerfControl {
   public:
-    // `fifos` is "CTL,ACK"; with nullptr there is nothing to switch.
+    // `fifos` is "CTL,ACK[,EVENT]"; with an event named, only it is
+    // switched (perf's own tracking of the processes' memory maps stays on,
+    // so that samples taken later still find their functions). With
+    // nullptr there is nothing to switch.
     explicit PerfControl(const char* fifos);
     ~PerfControl();
     PerfControl(const PerfControl&) = delete;
@@ -17,6 +20,6 @@ class PerfControl {
     bool Send(const char* command);
 
   private:
-    std::string ctlPath_, ackPath_;
+    std::string ctlPath_, ackPath_, event_;
     int ctl_ = -1, ack_ = -1;
 };

@@ -18,13 +18,14 @@
 // and the probe fails.
 //
 // Usage: go_cost [--server PID] [--expect circles|white] [--quiet-ms MS]
-//                [--shot FILE] [--control CTL,ACK] [--started FILE] PROGRAM [ARGUMENTS...]
+//                [--shot FILE] [--control CTL,ACK[,EVENT]] [--started FILE] PROGRAM [ARGUMENTS...]
 //   --quiet-ms: how long without drawing makes the screen final (1000)
 //   --shot: also reads the whole screen at every report (slow at large
 //     sizes) and writes the one at the moment the trial was shown to FILE,
 //     the one before it to FILE.before.ppm (binary PPM), to look at
-//   --control: perf record's control and acknowledgement FIFOs; sampling is
-//     enabled just before Return and disabled once the screen is final
+//   --control: perf record's control and acknowledgement FIFOs, and the
+//     event to switch if not all; sampling is enabled just before Return
+//     and disabled once the screen is final
 //   --started: once the window has settled, the program's process id is
 //     written to FILE
 // Prints: <ms, Return to the trial shown> <program CPU ms> <X server CPU ms>
@@ -267,7 +268,7 @@ int main(int argc, char* argv[]) {
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: go_cost [--server PID] [--expect circles|white] "
-                             "[--quiet-ms MS] [--shot FILE] [--control CTL,ACK] "
+                             "[--quiet-ms MS] [--shot FILE] [--control CTL,ACK[,EVENT]] "
                              "[--started FILE] PROGRAM [ARGUMENTS...]\n");
         return 2;
     }

@@ -17,10 +17,14 @@ cpu() { awk '{ s += $1 } END { printf "%.0f\n", s }' /proc/"$1"/task/*/schedstat
 hottest() {
   local data=$1
   shift
+  perf report -q -i "$data" "$@" --no-children --sort dso,symbol --stdio 2>/dev/null |
+    sed '/^$/d; s/ *\(- *\)*$//' >"$data.functions"
   echo "-- by library --"
-  perf report -q -i "$data" "$@" --no-children --sort dso --percent-limit 1 \
-    --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//'
+  # Summed over the functions: perf's own library sort miscounts the
+  # samples of a whole-machine recording filtered by process.
+  awk '{ share[$2] += $1 } END {
+    for (dso in share) if (share[dso] >= 1) printf "%9.2f%%  %s\n", share[dso], dso
+  }' "$data.functions" | sort -rn
   echo "-- by function --"
-  perf report -q -i "$data" "$@" --no-children --sort dso,symbol --percent-limit 0.7 \
-    --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//' | head -40
+  awk '$1 + 0 >= 0.7' "$data.functions" | head -40
 }

@@ -35,7 +35,7 @@ expect=circles
 [[ $target == *go_limit ]] && expect=white
 pids=()
 for i in $(seq "$gos"); do
-  build-bench/bench/go_cost --server "$xvfb" --expect "$expect" --control "$work/control,$work/ack" \
+  build-bench/bench/go_cost --server "$xvfb" --expect "$expect" --control "$work/control,$work/ack,cpu-clock" \
     --started "$work/pid" "$target" >>"$work/go" || fail "GO $i failed"
   pids+=("$(cat "$work/pid")")
 done
