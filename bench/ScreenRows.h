@@ -27,7 +27,6 @@ class ScreenRows {
     void WritePpm(const std::string& file, const Pixels& screen) const;
 
     int Height() const { return height_; }
-    xcb_connection_t* Connection() const { return x_; }
 
   private:
     xcb_connection_t* x_;

@@ -157,7 +157,7 @@ Sample Read(const ScreenRows& screen, bool whole) {
 bool WatchUntilQuiet(Probe& probe, const ScreenRows& screen, const Options& o,
                      Clock::time_point sent, std::vector<Sample>& samples) {
     constexpr double kPatienceUs = 60e6;
-    static std::string why;
+    static std::string why; // `fault` may point into it
     why = "nothing drawn";
     Clock::time_point last = sent;
     while (!probe.fault) {
@@ -203,10 +203,6 @@ void WriteShots(const char* file, const std::vector<Sample>& samples, int first,
         screen.WritePpm(std::string(file) + ".before.ppm", samples[first - 1].screen);
 }
 
-} // namespace
-
-namespace {
-
 // What one GO left to judge.
 struct Go {
     Pixels before; // the middle row just before Return
@@ -233,14 +229,17 @@ int Judge(Probe& probe, const ScreenRows& screen, const Options& o, const Go& go
     std::printf("%.2f %.2f %.2f\n", Microseconds(go.sent, go.samples[first].at) / 1e3,
                 (go.cpuAfter.program - go.cpuBefore.program) / 1e6,
                 o.server > 0 ? (go.cpuAfter.server - go.cpuBefore.server) / 1e6 : -1.0);
-    kill(child, SIGTERM);
-    waitpid(child, nullptr, 0);
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
     return 0;
 }
 
 // Presses Return once the program's window has settled and watches what
 // follows; false after failing.
-bool PressGo(Probe& probe, const ScreenRows& screen, const Options& o, PerfControl& perf, Go& go) {
+bool PressGo(Probe& probe, const ScreenRows& screen, const Options& o, xcb_keycode_t enter,
+             PerfControl& perf, Go& go) {
     const xcb_window_t window = probe.SettledWindow();
     if (!window)
         return Fail(probe.fault, probe.child()), false;
@@ -253,7 +252,7 @@ bool PressGo(Probe& probe, const ScreenRows& screen, const Options& o, PerfContr
         return Fail("perf record does not answer on its control FIFO", probe.child()), false;
     go.cpuBefore = CpuNow(probe.child(), o.server);
     go.sent = Clock::now();
-    probe.Key(KeycodeOf(screen.Connection(), kReturnKeysym));
+    probe.Key(enter);
     const bool quiet = WatchUntilQuiet(probe, screen, o, go.sent, go.samples);
     go.cpuAfter = CpuNow(probe.child(), o.server);
     perf.Send("disable");
@@ -275,7 +274,8 @@ int main(int argc, char* argv[]) {
     Display d;
     if (const char* missing = Connect(d))
         return Fail(missing, 0);
-    if (!KeycodeOf(d.x, kReturnKeysym))
+    const xcb_keycode_t enter = KeycodeOf(d.x, kReturnKeysym);
+    if (!enter)
         return Fail("no keycode for Return", 0);
     const ScreenRows screen(d.x, d.root, d.width, d.height);
     if (!screen.Read(0, 1).size())
@@ -288,7 +288,7 @@ int main(int argc, char* argv[]) {
         return Fail("cannot start the program", 0);
     Probe probe(d, child);
     Go go;
-    if (!PressGo(probe, screen, o, perf, go))
+    if (!PressGo(probe, screen, o, enter, perf, go))
         return 1;
     return Judge(probe, screen, o, go);
 }
