@@ -16,8 +16,9 @@
 #   rounds: start-up rounds, 21 by default; key rounds: runs of 1000 presses
 #   per program and screen, 3 by default (a run at 8K takes several seconds);
 #   GO rounds: GOs per program and screen, 5 by default (each GO is a
-#   program started, a GO and a second of quiet: the GO section takes about
-#   two minutes on an idle machine)
+#   program started, a GO and a second of quiet: the GO section took two
+#   minutes, niced beside a load of about 4, of a whole run of seven and a
+#   half)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}
