@@ -9,15 +9,15 @@
 PerfControl::PerfControl(const char* fifos) {
     if (!fifos)
         return;
-    const std::string spec = fifos;
-    const std::size_t comma = spec.find(',');
-    ctlPath_ = spec.substr(0, comma);
+    const std::string given = fifos;
+    const std::size_t comma = given.find(',');
+    ctlPath_ = given.substr(0, comma);
     if (comma == std::string::npos)
         return;
-    const std::size_t second = spec.find(',', comma + 1);
-    ackPath_ = spec.substr(comma + 1, second - comma - 1);
+    const std::size_t second = given.find(',', comma + 1);
+    ackPath_ = given.substr(comma + 1, second - comma - 1);
     if (second != std::string::npos)
-        event_ = spec.substr(second + 1);
+        event_ = given.substr(second + 1);
 }
 
 PerfControl::~PerfControl() {
