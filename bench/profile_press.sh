@@ -13,13 +13,9 @@ screen=${1:-3840x2160}
 target=${2:-build-bench/app/ptalvik}
 seconds=4
 
-scripts/setup.sh bench
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
-cmake --build build-bench -j"$(nproc)" --target key_press_cost floor_window ptalvik >/dev/null
-
 test_name=profile_press
-program_log=
-source tests/x_session.sh
+profile_targets=(key_press_cost floor_window ptalvik)
+source bench/profile_common.sh
 start_xvfb "$screen"
 
 # Enough presses to outlast the sampling however fast they go.
@@ -37,7 +33,6 @@ for side in program server; do
   helpers+=($!)
 done
 # Each process's CPU time over the same span.
-cpu() { awk '{ s += $1 } END { printf "%.0f\n", s }' /proc/"$1"/task/*/schedstat; }
 count_before=$(cpu "$pid") server_before=$(cpu "$xvfb")
 sleep "$seconds"
 count_after=$(cpu "$pid") server_after=$(cpu "$xvfb")
@@ -50,12 +45,7 @@ for side in program server; do
     after=$server_after before=$server_before
   echo "== $side: $(awk -v ns="$((after - before))" -v s="$seconds" \
     'BEGIN { printf "%.0f%% of a CPU", ns / s / 1e7 }') over ${seconds} s of presses =="
-  echo "-- by library --"
-  perf report -q -i "$work/$side.data" --no-children --sort dso --percent-limit 1 \
-    --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//'
-  echo "-- by function --"
-  perf report -q -i "$work/$side.data" --no-children --sort dso,symbol --percent-limit 0.7 \
-    --stdio 2>/dev/null | sed '/^$/d; s/ *\(- *\)*$//' | head -40
+  hottest "$work/$side.data"
   if [[ $side == program ]]; then
     # Within the program's own hottest function, the instructions its
     # samples fall on (a stall shows on the instruction after the one that

@@ -6,21 +6,29 @@
 # server of their own (bench/first_frame.cpp); and a key press is timed from
 # outside, PTalvik and a bare Qt window that repaints one pixel per press
 # (bench/floor_window.cpp) side by side on X servers of 1280 x 720, 3840 x
-# 2160 and 7680 x 4320 (bench/key_press_cost.cpp); and ptalvik-report is
-# timed on a class of 30 participants of 20 trials each. Exits 1 if a target
-# is missed.
-# Usage: bench/run.sh [rounds] [key rounds]
+# 2160 and 7680 x 4320 (bench/key_press_cost.cpp); GO is timed from outside,
+# Return to the trial on the screen, for PTalvik, a plain Qt program doing
+# GO the obvious way (bench/plain_go.cpp) and the least any program pays
+# (bench/go_limit.cpp) on the same three screens (bench/go_cost.cpp); and
+# ptalvik-report is timed on a class of 30 participants of 20 trials each.
+# Exits 1 if a target is missed.
+# Usage: bench/run.sh [rounds] [key rounds] [GO rounds]
 #   rounds: start-up rounds, 21 by default; key rounds: runs of 1000 presses
-#   per program and screen, 3 by default (a run at 8K takes several seconds)
+#   per program and screen, 3 by default (a run at 8K takes several seconds);
+#   GO rounds: GOs per program and screen, 5 by default (each GO is a
+#   program started, a GO and a second of quiet: the GO section took two
+#   minutes, niced beside a load of about 4, of a whole run of seven and a
+#   half)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}
 key_rounds=${2:-3}
+go_rounds=${3:-5}
 
 scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target window_bench geometry_bench bare_window \
-  first_frame floor_window key_press_cost ptalvik ptalvik-report >/dev/null
+  first_frame floor_window key_press_cost go_cost plain_go go_limit ptalvik ptalvik-report >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the
 # window tests use.
@@ -99,6 +107,26 @@ for screen in "${screens[@]}"; do
   stop_xvfb
 done
 
+# GO from outside, Return to the trial on the screen: PTalvik, plain Qt and
+# the limit on a screen of each size, taking turns.
+echo "bench: GO from outside, $go_rounds runs per program and screen..." >&2
+go_probe=build-bench/bench/go_cost
+go_programs=("$program" build-bench/bench/plain_go build-bench/bench/go_limit)
+for screen in "${screens[@]}"; do
+  start_xvfb "$screen"
+  for round in $(seq "$go_rounds"); do
+    # Each round starts with the next program, so none always follows another.
+    for i in 0 1 2; do
+      p=${go_programs[(round + i) % 3]}
+      expect=circles
+      [[ $p == *go_limit ]] && expect=white
+      # ms from Return to the trial shown, program CPU ms, X server CPU ms
+      "$go_probe" --server "$xvfb" --expect "$expect" "$p" >>"$work/$(basename "$p").$screen.go"
+    done
+  done
+  stop_xvfb
+done
+
 # A class's report: 30 participants of 20 trials each (2 of them practice),
 # a file each, as the recorder writes them; eleven runs printing the table,
 # eleven also drawing the plot.
@@ -168,6 +196,26 @@ for screen in "${screens[@]}"; do
   row "an N or M press at ${screen/x/ x } from outside, CPU over the floor's" \
     "$key_ratio ($(ms "$ours"); floor $(ms "$floor_cpu"))" "at most 1.5" "$(le "$key_ratio" 1.5)"
   echo "|   (press to drawn, median: $(ms "$(keys ptalvik 2)"), floor $(ms "$(keys floor_window 2)"); X server CPU per press: $(ms "$(keys ptalvik 3)"), floor $(ms "$(keys floor_window 3)")) | | | |"
+done
+# GO: PTalvik against plain Qt doing it the obvious way, and against the
+# limit, one shared-memory put of a white screen.
+gos() { cut -d' ' -f"$2" "$work/$1.$screen.go" | median; } # program, field
+ms1() { printf '%.1f ms' "$1"; }
+for screen in "${screens[@]}"; do
+  ours=$(gos ptalvik 1) plain=$(gos plain_go 1) limit=$(gos go_limit 1)
+  go_ratio=$(ratio "$ours" "$plain")
+  limit_ratio=$(ratio "$ours" "$limit")
+  row "GO at ${screen/x/ x } from outside, Return to the trial on the screen, over plain Qt's" \
+    "$go_ratio ($(ms1 "$ours"); plain Qt $(ms1 "$plain"); limit $(ms1 "$limit"))" "at most 1.0" \
+    "$(le "$go_ratio" 1.0)"
+  if [[ $screen == 3840x2160 ]]; then
+    row "GO at 3840 x 2160 from outside, over the limit's" "$limit_ratio" "at most 2.0" \
+      "$(le "$limit_ratio" 2.0)"
+    over_limit=
+  else
+    over_limit="; over the limit: $limit_ratio"
+  fi
+  echo "|   (CPU from Return to the screen settled: $(ms1 "$(gos ptalvik 2)"), plain Qt $(ms1 "$(gos plain_go 2)"), limit $(ms1 "$(gos go_limit 2)"); X server: $(ms1 "$(gos ptalvik 3)"), plain Qt $(ms1 "$(gos plain_go 3)"), limit $(ms1 "$(gos go_limit 3)")$over_limit) | | | |"
 done
 # The geometry with the software extended type, which processors other than
 # x86 use: a press places the left figure twice (the one it leaves, the one
