@@ -2,8 +2,9 @@
 // bench/go_cost to time beside PTalvik: a bare xcb window of PTalvik's first
 // client size (435 x 300), drawn white once; on Return it takes the screen's
 // size, fills a screen-sized image in memory shared with the server white
-// and puts it in one request. Nothing is drawn by the server on its own: the
-// window has no background, so what the screen shows after the resize is the
+// and puts it in one request. The memory is mapped with its pages at once,
+// the cheapest way to fresh memory there is: one fault per page costs more. Nothing is drawn by the
+// server on its own: the window has no background, so what the screen shows after the resize is the
 // image.
 //
 // Usage: go_limit [--late-ms MS]
@@ -51,9 +52,10 @@ bool PutWhiteScreen(const Window& w) {
     const uint16_t width = w.screen->width_in_pixels, height = w.screen->height_in_pixels;
     const std::size_t bytes = std::size_t(width) * height * 4;
     const int fd = memfd_create("go-limit", MFD_CLOEXEC);
-    void* memory = fd >= 0 && ftruncate(fd, off_t(bytes)) == 0
-                       ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
-                       : MAP_FAILED;
+    void* memory =
+        fd >= 0 && ftruncate(fd, off_t(bytes)) == 0
+            ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, fd, 0)
+            : MAP_FAILED;
     if (memory == MAP_FAILED)
         return false;
     std::memset(memory, 0xff, bytes);
