@@ -12,8 +12,9 @@ jobs=$(nproc)
 # The plain build is the package's own (Release, Debian's flags), with the
 # tests in it: what they test is what gets packaged at the end, from this
 # same tree, without building the programs a second time.
-scripts/release-build.sh build-pkg
-ctest --test-dir build-pkg --output-on-failure -j"$jobs"
+# (scripts/package.sh alone leaves the tests out of it: ask for them back.)
+scripts/release-build.sh build-pkg -DBUILD_TESTING=ON
+ctest --test-dir build-pkg --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== the same tests under ASan and UBSan =="
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPTALVIK_SANITIZE=ON >/dev/null
