@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package ptalvik_<version>_<arch>.deb from a Release build
-# of the programs alone (no tests), and prints the package's path: amd64 (this
-# machine's own), or arm64 cross-built (--arm64).
+# (scripts/release-build.sh) of the programs alone (no tests), and prints the
+# package's path: amd64 (this machine's own), or arm64 cross-built (--arm64).
 # Usage: scripts/package.sh [--arm64] [BUILD_DIR [CMAKE_OPTION...]]
 #   (build-pkg, or build-pkg-arm64, by default)
 set -euo pipefail
@@ -21,14 +21,9 @@ fi
 scripts/setup.sh "$profile" >&2
 
 build=${1:-$build}
-# Debian's usual hardening: fortified libc calls, stack protector, and
-# relocations resolved at start and then made read-only.
-export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DPTALVIK_SANITIZE=OFF -DPTALVIK_FUZZ=OFF "${cross[@]}" \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "${@:2}" >/dev/null
-cmake --build "$build" -j"$(nproc)" >&2
+# The programs alone, unless the options ask for the tests too
+# (scripts/test.sh packages the tree it has tested).
+scripts/release-build.sh "$build" -DBUILD_TESTING=OFF "${cross[@]}" "${@:2}" >&2
 rm -f "$build"/ptalvik_*.deb
 (cd "$build" && cpack -G DEB >&2)
 package=$(echo "$build"/ptalvik_*.deb)

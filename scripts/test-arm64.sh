@@ -3,10 +3,12 @@
 # tests that need no X server, then checks that the arm64 ptalvik-render
 # prints the same layouts as this machine's for a few hundred sizes: the
 # figures must land on the same pixels on either processor.
-# Usage: scripts/test-arm64.sh [SIZES]   (300 sizes by default)
+# Usage: scripts/test-arm64.sh [SIZES [NATIVE_BUILD_DIR]]
+#   (300 sizes, and the native renderer from build/, by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sizes=${1:-300}
+native=${2:-build}
 scripts/setup.sh arm64
 
 jobs=$(nproc)
@@ -25,9 +27,11 @@ pattern="^($(
 ))(_.*)?$"
 ctest --test-dir build-arm64 --output-on-failure -j"$jobs" -R "$pattern"
 
-echo "== ptalvik-render --layout, arm64 under qemu against $(uname -m), $sizes sizes =="
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs" --target ptalvik-render >/dev/null
+echo "== ptalvik-render --layouts, arm64 under qemu against $(uname -m), $sizes sizes =="
+# A native tree as it was configured (scripts/test.sh passes the one it has
+# built and tested); configured here only if it is not yet.
+[[ -f $native/CMakeCache.txt ]] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" -j"$jobs" --target ptalvik-render >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Sizes spread over 1..7680 x 1..4320 with offsets below, at and above the
@@ -38,17 +42,14 @@ done >"$work/sizes"
 for width in 190 350 390 670 710 750 1272 1289 1310 1350 1390 1430 1470 1510 1550 1600; do
   echo "${width}x870 5"
 done >>"$work/sizes"
-layouts() { # renderer command..., one JSON object per line of $work/sizes
-  while read -r size offset; do
-    "$@" --size "$size" --offset "$offset" --layout | tr -d '\n'
-    echo
-  done <"$work/sizes"
-}
-layouts build/app/render/ptalvik-render >"$work/native"
-layouts qemu-aarch64 build-arm64/app/render/ptalvik-render >"$work/arm64"
-if ! cmp -s "$work/native" "$work/arm64"; then
+# One start of each renderer for all the sizes: under qemu a start costs far
+# more than a layout.
+"$native"/app/render/ptalvik-render --layouts "$work/sizes" >"$work/native"
+qemu-aarch64 build-arm64/app/render/ptalvik-render --layouts "$work/sizes" >"$work/arm64"
+count=$(wc -l <"$work/sizes")
+if (($(wc -l <"$work/native") != count)) || ! cmp -s "$work/native" "$work/arm64"; then
   diff "$work/native" "$work/arm64" | head -20 >&2
-  echo "test-arm64: the arm64 renderer placed figures elsewhere" >&2
+  echo "test-arm64: the arm64 renderer placed figures elsewhere, or not for every size" >&2
   exit 1
 fi
-echo "the same layouts for all $(wc -l <"$work/sizes") sizes"
+echo "the same layouts for all $count sizes"

@@ -3,15 +3,18 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer. The desktop tests start
 # X servers, window managers and weston of their own. Then the same code,
 # cross-built for arm64, runs its tests under qemu. Last, the Debian package
-# is built, installed and purged again.
+# is made from the plain build, installed and purged again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 
 jobs=$(nproc)
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs"
+# The plain build is the package's own (Release, Debian's flags), with the
+# tests in it: what they test is what gets packaged at the end, from this
+# same tree, without building the programs a second time.
+# (scripts/package.sh alone leaves the tests out of it: ask for them back.)
+scripts/release-build.sh build-pkg -DBUILD_TESTING=ON
+ctest --test-dir build-pkg --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== the same tests under ASan and UBSan =="
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPTALVIK_SANITIZE=ON >/dev/null
@@ -29,9 +32,9 @@ bash tests/reliability/fuzz/run_definition_fuzz.sh build-fuzz/tests/reliability/
   30 build-fuzz/fuzz-run
 
 echo "== arm64: cross-built, its tests under qemu, its layouts against these =="
-bash scripts/test-arm64.sh
+bash scripts/test-arm64.sh 300 build-pkg
 
-# Once, not in each build above: it packages a Release build of its own and
-# installs the package into this machine, then purges it.
+# Once, not in each build above: it packages the plain build's tree, tests
+# and all, installs the package into this machine, then purges it.
 echo "== the Debian package: lintian, AppStream, install, run, purge =="
-bash tests/package_test.sh build-pkg
+bash tests/package_test.sh build-pkg -DBUILD_TESTING=ON

@@ -7,10 +7,12 @@
 # It installs into this machine (as root, or through sudo), so only one run
 # at a time, and it purges again however it ends. scripts/test.sh runs it
 # once, after the plain and the sanitizer test runs.
-# Usage: package_test.sh [BUILD_DIR]   (build-pkg by default)
+# Usage: package_test.sh [BUILD_DIR [CMAKE_OPTION...]]
+#   (build-pkg by default; the options go to scripts/package.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-pkg}
+options=("${@:2}")
 started=$SECONDS
 
 sudo_cmd=()
@@ -65,7 +67,7 @@ case $(state) in
 esac
 
 echo "package_test: building the package..."
-deb=$(scripts/package.sh "$build" 2>"$work/package.log") || {
+deb=$(scripts/package.sh "$build" "${options[@]}" 2>"$work/package.log") || {
   cat "$work/package.log" >&2
   fail "scripts/package.sh failed"
 }

@@ -22,11 +22,14 @@ struct Run {
     QByteArray Err;
 };
 
-Run Render(const QStringList& arguments, const std::function<void()>& inChild = {}) {
+Run Render(const QStringList& arguments, const std::function<void()>& inChild = {},
+           const QByteArray& input = {}) {
     QProcess process;
     if (inChild)
         process.setChildProcessModifier(inChild);
     StartRenderer(process, arguments);
+    process.write(input);
+    process.closeWriteChannel();
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return {};
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
@@ -116,12 +119,67 @@ class RenderCliTest : public QObject {
         QCOMPARE(json, expected);
     }
 
+    // One start for many sizes gives, line for line, what --layout gives for
+    // each size alone, from a file or from standard input.
+    void layoutListMatchesOneAtATime() {
+        const QStringList queries = {"1000x700 0", "1289x870 -1000", "1310x700 3",
+                                     "1600x870 5", "1x1 -7",         "32767x32767 1000000000"};
+        QByteArray expected;
+        for (const QString& query : queries) {
+            const QStringList fields = query.split(' ');
+            const Run one = Render({QStringLiteral("--size"), fields[0], QStringLiteral("--offset"),
+                                    fields[1], QStringLiteral("--layout")});
+            QCOMPARE(one.ExitCode, 0);
+            expected += QByteArray(one.Out).replace('\n', "") + '\n';
+        }
+        const QByteArray list = queries.join('\n').toUtf8() + '\n';
+        QTemporaryDir directory;
+        QFile file(directory.filePath(QStringLiteral("sizes")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(list) == list.size());
+        file.close();
+
+        for (const Run& run :
+             {Render({QStringLiteral("--layouts"), file.fileName()}),
+              Render({QStringLiteral("--layouts"), QStringLiteral("-")}, {}, list)}) {
+            QCOMPARE(run.ExitCode, 0);
+            QCOMPARE(run.Err, QByteArray());
+            QCOMPARE(run.Out, expected);
+        }
+    }
+
+    // Nothing is printed when any line is bad, however many good ones came
+    // before it; the message names the line.
+    void badLayoutListPrintsNothing_data() {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("bad size") << QByteArray("10x10 0\n10y10 0\n")
+                                  << "line 2: --size must be WxH in whole pixels, not '10y10'";
+        QTest::newRow("offset out of range") << QByteArray("10x10 0\n20x20 1000000001\n")
+                                             << "line 2: --offset 1000000001 is out of range";
+        QTest::newRow("no offset") << QByteArray("10x10\n") << "line 1: not \"WxH N\"";
+        QTest::newRow("two spaces") << QByteArray("10x10  0\n") << "line 1: not \"WxH N\"";
+        QTest::newRow("blank line") << QByteArray("10x10 0\n\n20x20 0") << "line 2: not \"WxH N\"";
+        QTest::newRow("carriage return")
+            << QByteArray("10x10 0\r\n") << "line 1: --offset must be a whole number";
+    }
+
+    void badLayoutListPrintsNothing() {
+        QFETCH(QByteArray, list);
+        QFETCH(QString, message);
+        const Run run = Render({QStringLiteral("--layouts"), QStringLiteral("-")}, {}, list);
+        QCOMPARE(run.ExitCode, 2);
+        QCOMPARE(run.Out, QByteArray());
+        QVERIFY2(run.Err.startsWith("ptalvik-render: ") && run.Err.count('\n') == 1,
+                 run.Err.constData());
+        QVERIFY2(QString::fromLocal8Bit(run.Err).contains(message), run.Err.constData());
+    }
+
     void helpSaysHowToUseIt() {
         const Run run = Render({QStringLiteral("--help")});
         QCOMPARE(run.ExitCode, 0);
         QCOMPARE(run.Err, QByteArray());
-        for (const char* option :
-             {"--size WxH", "--offset N", "--ppi P", "-o FILE.png", "--layout", "--version"})
+        for (const char* option : {"--size WxH", "--offset N", "--ppi P", "-o FILE.png", "--layout",
+                                   "--layouts FILE", "--version"})
             QVERIFY2(run.Out.contains(option), option);
     }
 
@@ -173,6 +231,12 @@ class RenderCliTest : public QObject {
         QTest::newRow("unknown option")
             << args({"--size", "10x10", "--offset", "0", "--colour", "red", "-o", "DIR/out.png"})
             << "Unknown option 'colour'";
+        QTest::newRow("a list with a size")
+            << args({"--layouts", "-", "--size", "10x10"}) << "--layouts takes no other option";
+        QTest::newRow("a list and one layout")
+            << args({"--layout", "--layouts", "-"}) << "--layouts takes no other option";
+        QTest::newRow("missing list") << args({"--layouts", "DIR/sizes"}) << "cannot read";
+        QTest::newRow("list is a folder") << args({"--layouts", "DIR/folder"}) << "cannot read";
         QTest::newRow("stray argument")
             << args({"--size", "10x10", "--offset", "0", "-o", "DIR/out.png", "DIR/more.png"})
             << "unexpected argument";

@@ -33,3 +33,8 @@ QString LayoutJson(const stimulus::Layout& layout, std::int32_t radiusOffset) {
             CirclesJson(stimulus::LeftFigure(layout, radiusOffset)) + QStringLiteral("\n}\n");
     return json;
 }
+
+QString LayoutJson(QSize client, std::int32_t requestedOffset) {
+    const stimulus::Layout layout = stimulus::ComputeLayout(client.width(), client.height());
+    return LayoutJson(layout, stimulus::StartingRadiusOffset(layout, requestedOffset));
+}

@@ -2,6 +2,7 @@
 // The numbers behind a rendered scene, for a methods section.
 #include "stimulus/Geometry.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -9,3 +10,7 @@
 // One JSON object: the layout, the offset in force, the text height and pen
 // width, and each figure's seven circles in drawing order.
 QString LayoutJson(const stimulus::Layout& layout, std::int32_t radiusOffset);
+
+// The same for a client area and a requested offset, with the one-pixel
+// floor applied as the window applies it.
+QString LayoutJson(QSize client, std::int32_t requestedOffset);

@@ -8,6 +8,7 @@
 const char RenderUsage[] =
     "Usage: ptalvik-render --size WxH --offset N [--ppi P] -o FILE.png\n"
     "       ptalvik-render --size WxH --offset N --layout\n"
+    "       ptalvik-render --layouts FILE\n"
     "\n"
     "Draws the scene a PTalvik trial starts with in a client area of W by H\n"
     "pixels, the left central circle N pixels of radius larger than the right\n"
@@ -19,6 +20,8 @@ const char RenderUsage[] =
     "  --ppi P         the screen's pixels per inch, 24 to 960 (default 96)\n"
     "  -o, --output F  write the scene to F as PNG (replaced only when complete)\n"
     "  --layout        print the layout and the circles as one JSON object instead\n"
+    "  --layouts F     print the layout for each line \"WxH N\" of F (- for standard\n"
+    "                  input), one JSON object a line, after checking every line\n"
     "  -h, --help      show this text\n"
     "  --version       show the program's version\n";
 
@@ -35,6 +38,20 @@ std::optional<int> Side(const QString& digits) {
         return std::nullopt;
     return static_cast<int>(value);
 }
+
+std::variant<int, UsageError> ParsePixelsPerInch(const QString& text) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!kIntegerPattern.match(text).hasMatch() || !ok || value < kLowestPixelsPerInch ||
+        value > kHighestPixelsPerInch)
+        return UsageError{QStringLiteral("--ppi must be a whole number from %1 to %2, not %3")
+                              .arg(kLowestPixelsPerInch)
+                              .arg(kHighestPixelsPerInch)
+                              .arg(Quoted(text))};
+    return value;
+}
+
+} // namespace
 
 std::variant<QSize, UsageError> ParseSize(const QString& text) {
     const QRegularExpressionMatch match = kSizePattern.match(text);
@@ -66,16 +83,27 @@ std::variant<std::int32_t, UsageError> ParseOffset(const QString& text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::variant<int, UsageError> ParsePixelsPerInch(const QString& text) {
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!kIntegerPattern.match(text).hasMatch() || !ok || value < kLowestPixelsPerInch ||
-        value > kHighestPixelsPerInch)
-        return UsageError{QStringLiteral("--ppi must be a whole number from %1 to %2, not %3")
-                              .arg(kLowestPixelsPerInch)
-                              .arg(kHighestPixelsPerInch)
-                              .arg(Quoted(text))};
-    return value;
+namespace {
+
+// The values of a drawing or --layout request, whose options are all there.
+RenderCommand ReadRequest(const QCommandLineParser& parser) {
+    RenderRequest request;
+    const auto client = ParseSize(parser.value(QStringLiteral("size")));
+    if (const auto* error = std::get_if<UsageError>(&client))
+        return *error;
+    request.Client = std::get<QSize>(client);
+    const auto radiusOffset = ParseOffset(parser.value(QStringLiteral("offset")));
+    if (const auto* error = std::get_if<UsageError>(&radiusOffset))
+        return *error;
+    request.RadiusOffset = std::get<std::int32_t>(radiusOffset);
+    request.ImagePath = parser.value(QStringLiteral("output"));
+    if (parser.isSet(QStringLiteral("ppi"))) {
+        const auto pixelsPerInch = ParsePixelsPerInch(parser.value(QStringLiteral("ppi")));
+        if (const auto* error = std::get_if<UsageError>(&pixelsPerInch))
+            return *error;
+        request.PixelsPerInch = std::get<int>(pixelsPerInch);
+    }
+    return request;
 }
 
 } // namespace
@@ -89,23 +117,29 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
                                     QString(), QStringLiteral("FILE"));
     const QCommandLineOption ppi(QStringLiteral("ppi"), QString(), QStringLiteral("P"));
     const QCommandLineOption layout(QStringLiteral("layout"));
+    const QCommandLineOption layouts(QStringLiteral("layouts"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({size, offset, ppi, output, layout, help, version});
+    parser.addOptions({size, offset, ppi, output, layout, layouts, help, version});
 
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
         return UsageError{
             QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments()[0]))};
-    if (auto repeated =
-            RepeatedOption(parser, {&size, &offset, &ppi, &output, &layout, &help, &version}))
+    if (auto repeated = RepeatedOption(
+            parser, {&size, &offset, &ppi, &output, &layout, &layouts, &help, &version}))
         return *repeated;
     // Like --help, it answers whatever else the line asks for; --help wins.
     if (parser.isSet(help))
         return HelpRequest{};
     if (parser.isSet(version))
         return VersionRequest{};
+    if (parser.isSet(layouts)) {
+        if (parser.optionNames().size() > 1)
+            return UsageError{QStringLiteral("--layouts takes no other option")};
+        return LayoutListRequest{parser.value(layouts)};
+    }
 
     if (!parser.isSet(size))
         return UsageError{QStringLiteral("--size WxH is required, for example --size 1920x1080")};
@@ -116,21 +150,5 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
     if (parser.isSet(output) && parser.value(output).isEmpty())
         return UsageError{QStringLiteral("-o needs a file name")};
 
-    RenderRequest request;
-    const auto client = ParseSize(parser.value(size));
-    if (const auto* error = std::get_if<UsageError>(&client))
-        return *error;
-    request.Client = std::get<QSize>(client);
-    const auto radiusOffset = ParseOffset(parser.value(offset));
-    if (const auto* error = std::get_if<UsageError>(&radiusOffset))
-        return *error;
-    request.RadiusOffset = std::get<std::int32_t>(radiusOffset);
-    request.ImagePath = parser.value(output);
-    if (parser.isSet(ppi)) {
-        const auto pixelsPerInch = ParsePixelsPerInch(parser.value(ppi));
-        if (const auto* error = std::get_if<UsageError>(&pixelsPerInch))
-            return *error;
-        request.PixelsPerInch = std::get<int>(pixelsPerInch);
-    }
-    return request;
+    return ReadRequest(parser);
 }

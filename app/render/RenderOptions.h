@@ -25,9 +25,19 @@ struct RenderRequest {
     int PixelsPerInch = 96; // the screen's, which sizes the window's text and buttons
 };
 
-using RenderCommand = std::variant<RenderRequest, HelpRequest, VersionRequest, UsageError>;
+// --layouts: a list of sizes and offsets, "-" for standard input.
+struct LayoutListRequest {
+    QString Path;
+};
+
+using RenderCommand =
+    std::variant<RenderRequest, LayoutListRequest, HelpRequest, VersionRequest, UsageError>;
 
 // `arguments` as the program received them, its own name first.
 RenderCommand ParseRenderArguments(const QStringList& arguments);
+
+// --size's and --offset's values, checked as those options check them.
+std::variant<QSize, UsageError> ParseSize(const QString& text);
+std::variant<std::int32_t, UsageError> ParseOffset(const QString& text);
 
 extern const char RenderUsage[];

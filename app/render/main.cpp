@@ -1,11 +1,14 @@
 // ptalvik-render: the scene a PTalvik trial starts with, as an exact PNG
 // image or as its numbers in JSON, for slides, papers and methods sections.
 #include "LayoutJson.h"
+#include "LayoutList.h"
 #include "PngFile.h"
 #include "RenderOptions.h"
 #include "SceneImage.h"
 #include "forms/Application.h"
 #include "startup/OffscreenScreens.h"
+
+#include <QFile>
 
 #include <cstdio>
 
@@ -21,6 +24,27 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 int Fail(const QString& message, int status) {
     std::fprintf(stderr, "ptalvik-render: %s\n", qPrintable(message));
     return status;
+}
+
+int Print(const QByteArray& text) {
+    if (std::fwrite(text.constData(), 1, text.size(), stdout) != std::size_t(text.size()) ||
+        std::fflush(stdout) != 0)
+        return Fail(QStringLiteral("cannot write the layout to standard output"), 1);
+    return 0;
+}
+
+// The whole list is read and checked before the first layout is printed.
+int PrintLayoutList(const QString& path) {
+    QFile file(path);
+    const bool opened = path == QStringLiteral("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                                    : file.open(QIODevice::ReadOnly);
+    const QByteArray text = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError)
+        return Fail(QStringLiteral("cannot read %1: %2").arg(Quoted(path), file.errorString()), 2);
+    const auto queries = ParseLayoutList(text);
+    if (const auto* error = std::get_if<UsageError>(&queries))
+        return Fail(error->Message, 2);
+    return Print(LayoutLines(std::get<std::vector<LayoutQuery>>(queries)));
 }
 
 } // namespace
@@ -40,17 +64,12 @@ int main(int argc, char* argv[]) {
         std::fputs("ptalvik-render " PTALVIK_VERSION "\n", stdout);
         return 0;
     }
+    if (const auto* list = std::get_if<LayoutListRequest>(&command))
+        return PrintLayoutList(list->Path);
     const RenderRequest& request = std::get<RenderRequest>(command);
 
-    if (request.ImagePath.isEmpty()) {
-        const stimulus::Layout layout =
-            stimulus::ComputeLayout(request.Client.width(), request.Client.height());
-        const std::int32_t offset = stimulus::StartingRadiusOffset(layout, request.RadiusOffset);
-        std::fputs(LayoutJson(layout, offset).toUtf8().constData(), stdout);
-        if (std::fflush(stdout) != 0)
-            return Fail(QStringLiteral("cannot write the layout to standard output"), 1);
-        return 0;
-    }
+    if (request.ImagePath.isEmpty())
+        return Print(LayoutJson(request.Client, request.RadiusOffset).toUtf8());
 
     // A command-line tool: it needs no display, and the window's own
     // options must not be taken from its command line. The screen it
