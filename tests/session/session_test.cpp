@@ -148,11 +148,15 @@ void SessionTest::twoProgramsAppendingLeaveWholeRows() {
         if (children[child] == 0) {
             auto opened = RecordFile::Open(path.toStdString());
             bool ok = std::holds_alternative<RecordFile>(opened);
-            for (int i = 0; ok && i < rows; ++i)
-                ok = std::get<RecordFile>(opened)
-                         .Append("P" + std::to_string(child) + "," + std::to_string(i) + "," +
-                                 padding + "\n")
-                         .empty();
+            for (int i = 0; ok && i < rows; ++i) {
+                std::string row = "P" + std::to_string(child);
+                row += ',';
+                row += std::to_string(i);
+                row += ',';
+                row += padding;
+                row += '\n';
+                ok = std::get<RecordFile>(opened).Append(row).empty();
+            }
             _exit(ok ? 0 : 1);
         }
     }
