@@ -149,7 +149,8 @@ void SessionTest::twoProgramsAppendingLeaveWholeRows() {
             auto opened = RecordFile::Open(path.toStdString());
             bool ok = std::holds_alternative<RecordFile>(opened);
             for (int i = 0; ok && i < rows; ++i) {
-                std::string row = "P" + std::to_string(child);
+                std::string row = "P";
+                row += std::to_string(child);
                 row += ',';
                 row += std::to_string(i);
                 row += ',';
