@@ -11,7 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$1
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# Without -g: the package's programs are stripped (CPACK_STRIP_FILES), so
+# debug information would only cost compile time.
+cxxflags=$(dpkg-buildflags --get CXXFLAGS | sed -E 's/(^| )-g( |$)/ /')
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPTALVIK_SANITIZE=OFF -DPTALVIK_FUZZ=OFF \
-  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $cxxflags" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" "${@:2}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
