@@ -9,7 +9,7 @@ Run it to regenerate the committed files: python3 designed_fixture.py
 import os
 import random
 
-from record_fixture import row
+from record_fixture import designed, header, row
 
 # name: (figure columns after the condition, right diameter, mean illusion %)
 CONDITIONS = {
@@ -37,9 +37,9 @@ def trial_row(rng, participant, session, number, condition, practice, distance, 
     left = right + 2 * round((wanted - right) / 2)
     start = rng.choice([-1, 1]) * rng.randint(3, 15)
     cells = row(participant, number, left, right=right, start=start, practice=practice,
-                session=session).rstrip("\n").split(",")
+                session=session).split(",")
     cells[16] = mm_per_px
-    return ",".join(cells + [condition, figure, distance]) + "\n"
+    return designed(",".join(cells), condition, figure, distance)
 
 
 def session_rows(rng, participant, session, distance, mm_per_px, conditions, repeats, practice,
@@ -54,12 +54,6 @@ def session_rows(rng, participant, session, distance, mm_per_px, conditions, rep
 
 
 def main():
-    from record_fixture import COLUMNS
-    header = ",".join(COLUMNS + ["condition", "reference_side", "reference_ring_count",
-                                 "reference_ring_distance", "reference_ring_radius",
-                                 "adjustable_ring_count", "adjustable_ring_gap",
-                                 "adjustable_ring_radius", "base_radius_factor",
-                                 "viewing_distance_cm"]) + "\n"
     rng = random.Random(2026)
     folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures", "designed")
     os.makedirs(folder, exist_ok=True)
@@ -72,7 +66,7 @@ def main():
                             practice, bias)
         name = participant + (f"-{session}" if session else "") + ".csv"
         with open(os.path.join(folder, name), "w", encoding="utf-8", newline="") as f:
-            f.write(header + "".join(rows))
+            f.write(header(designed=True, distance=True) + "".join(rows))
 
 
 if __name__ == "__main__":
