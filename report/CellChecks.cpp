@@ -64,13 +64,25 @@ std::optional<long long> ParseWhole(std::string_view cell) {
     return value;
 }
 
+// Digits, with a minus before them and a fraction after them or not: the
+// form the recorder writes, and the one a merged file writes back as a
+// number ("-.5" or "5." would come back as text, which no reader takes).
+bool IsDecimalForm(std::string_view cell) {
+    const std::size_t digits = cell.starts_with('-') ? 1 : 0;
+    const std::size_t point = cell.find('.');
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return allDigits(
+               cell.substr(digits, point == std::string_view::npos ? point : point - digits)) &&
+           (point == std::string_view::npos || allDigits(cell.substr(point + 1)));
+}
+
 std::optional<double> ParseDecimal(std::string_view cell) {
     double value = 0;
     const char* end = cell.data() + cell.size();
     const auto [stop, error] = std::from_chars(cell.data(), end, value, std::chars_format::fixed);
-    // from_chars also takes "inf" and "nan", which no record holds.
-    if (cell.find_first_not_of("-.0123456789") != std::string_view::npos || cell.empty() ||
-        error != std::errc() || stop != end)
+    if (!IsDecimalForm(cell) || error != std::errc() || stop != end)
         return std::nullopt;
     return value;
 }

@@ -33,6 +33,11 @@ REFUSALS = [
     ("a start offset that is not a number",
      {"in.csv": HEADER + GOOD[1].replace(",-6,", ",-6.5,")}, ["D/in.csv"], 2,
      "D/in.csv:2: column 7 (start_offset): '-6.5' is not a whole number"),
+    # Written back as text by --merged, where no reader takes it: only the
+    # recorder's form of a decimal.
+    ("a decimal without digits before its point",
+     {"in.csv": HEADER + GOOD[1].replace(",0.2646,", ",-.5,")}, ["D/in.csv"], 2,
+     "D/in.csv:2: column 17 (mm_per_px): '-.5' is neither empty nor a number"),
     ("practice neither 0 nor 1", {"in.csv": HEADER + GOOD[1].replace(",2,0,", ",2,yes,", 1)},
      ["D/in.csv"], 2, "D/in.csv:2: column 4 (practice): 'yes' is not 0 or 1"),
     ("a row with a column too many", {"in.csv": HEADER + GOOD[1].replace("\n", ",x\n")},
