@@ -36,4 +36,5 @@ def header(designed=False, distance=False):
 
 def designed(line, condition, figure=DEFAULT_FIGURE, distance=None):
     """A row of `row` with the design's cells, and the distance's if given."""
-    return line.rstrip("\n") + f",{condition},{figure}" + (f",{distance}" if distance else "") + "\n"
+    tail = f",{distance}" if distance else ""
+    return line.rstrip("\n") + f",{condition},{figure}{tail}\n"

@@ -171,7 +171,8 @@ def compare_all(name, document, theirs, failures):
         if len(ours) != len(computed):
             failures.append(f"{name}: {len(ours)} {label}, computed {len(computed)}")
         for mine, one in zip(ours, computed):
-            where = f"{name} {'/'.join(str(mine.get(k)) for k in ('participant', 'session', 'condition') if k in mine)}"
+            labels = [mine[k] for k in ("participant", "session", "condition") if k in mine]
+            where = f"{name} {'/'.join(labels)}"
             check(mine, one, where, failures)
     check(document["anova"], anova, f"{name} anova", failures)
 
@@ -261,7 +262,8 @@ def other_shapes(folder, failures):
                                                      degrees(134 * 0.2646, 57)],
                       [144 * 0.2646] * 2, [degrees(144 * 0.2646, 57)] * 2)}
     check({k: a[k] for k in theirs}, theirs, "distance A", failures)
-    if b["mean_left_diameter_deg"] is not None or with_sizes["pooled"]["right_diameter_mm"] is not None:
+    if b["mean_left_diameter_deg"] is not None or \
+            with_sizes["pooled"]["right_diameter_mm"] is not None:
         failures.append(f"sizes without a screen size: {b}, {with_sizes['pooled']}")
 
     one = [line.replace(",near,", ",control,").replace(",far,", ",control,")

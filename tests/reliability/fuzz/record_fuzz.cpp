@@ -27,8 +27,7 @@ void CheckTrial(const report::Trial& trial, report::RecordShape shape) {
     if (trial.Cells.size() != report::ShapeColumns(shape).size())
         Finding("a trial with other columns than its header", trial.Participant);
     if (shape.Designed == trial.Condition.empty())
-        Finding("a condition where the header has none, or none where it has",
-                trial.Condition);
+        Finding("a condition where the header has none, or none where it has", trial.Condition);
     if (shape.ViewingDistance != trial.ViewingDistanceCm.has_value() ||
         trial.ViewingDistanceCm.value_or(1) <= 0)
         Finding("a viewing distance missing or not above 0", trial.Participant);
@@ -36,8 +35,8 @@ void CheckTrial(const report::Trial& trial, report::RecordShape shape) {
 
 // A merged file must read back as the trials it was written from.
 void CheckMerged(const report::RecordFile& file) {
-    const auto again = report::ParseRecordText("merged.csv",
-                                               report::MergedRecord(file.Trials, file.Shape));
+    const auto again =
+        report::ParseRecordText("merged.csv", report::MergedRecord(file.Trials, file.Shape));
     if (const auto* error = std::get_if<report::InputError>(&again))
         Finding("a merged file its own reader refuses", error->Message);
     const auto& read = std::get<report::RecordFile>(again);
@@ -58,8 +57,7 @@ void CheckSummary(const std::vector<report::Trial>& trials) {
                     [](const report::Trial& trial) { return trial.Practice; }))
         return; // ptalvik-report refuses these before any figure
     const std::vector<report::Group> groups = report::GroupTrials(trials);
-    const report::ClassSummary summary =
-        report::Summarize(groups, report::ConditionOrder(trials));
+    const report::ClassSummary summary = report::Summarize(groups, report::ConditionOrder(trials));
     for (const report::GroupSummary& group : summary.Groups)
         CheckNumbers(report::GroupFields(group, summary.Shape));
     for (const report::PooledSummary& pooled : summary.Pooled)
