@@ -16,7 +16,7 @@ struct Group {
 
 // The conditions of `trials`: "control" first, where there is one, then the
 // others in byte order, so that the order is the same whatever order each
-// participant met them in. Empty records without conditions.
+// participant met them in. Empty for records without conditions.
 std::vector<std::string> ConditionOrder(const std::vector<Trial>& trials);
 
 // Groups of `trials`, which must outlive them: by participant and session

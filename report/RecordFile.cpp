@@ -42,6 +42,7 @@ std::string Shown(const std::string& cell) {
 // Every cell of a complete row checked against its column; the first
 // problem, as a message, or the row as a trial.
 std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecord& row,
+                                         RecordShape shape,
                                          const std::vector<std::string_view>& columns) {
     for (std::size_t i = 0; i < row.Fields.size(); ++i) {
         if (const auto problem = CellProblem(columns[i], row.Fields[i]))
@@ -60,12 +61,11 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
     trial.LeftDiameter = WholeNumber(cell("left_diameter_px"));
     trial.RightDiameter = WholeNumber(cell("right_diameter_px"));
     trial.MmPerPx = Decimal(cell("mm_per_px"));
-    // The design's and the distance's columns follow the recorder's, in
-    // this order, where the file has them.
-    if (columns.size() > record::Columns.size() &&
-        columns[record::Columns.size()] == kDesignColumns.front())
+    // The condition comes first after the recorder's columns, the distance
+    // last of all.
+    if (shape.Designed)
         trial.Condition = row.Fields[record::Columns.size()];
-    if (columns.back() == kViewingDistanceColumn)
+    if (shape.ViewingDistance)
         trial.ViewingDistanceCm = Decimal(row.Fields.back());
     trial.Cells = row.Fields;
     return trial;
@@ -103,7 +103,7 @@ std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
                                    std::to_string(columns) + " columns)");
             continue;
         }
-        auto trial = RowTrial(path, row, names);
+        auto trial = RowTrial(path, row, *shape, names);
         if (auto* error = std::get_if<InputError>(&trial))
             return std::move(*error);
         file.Trials.push_back(std::move(std::get<Trial>(trial)));
