@@ -68,6 +68,7 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
     if (shape.ViewingDistance)
         trial.ViewingDistanceCm = Decimal(row.Fields.back());
     trial.Cells = row.Fields;
+    trial.Where = path + ':' + std::to_string(row.Line);
     return trial;
 }
 

@@ -17,6 +17,7 @@ struct Trial {
     std::optional<double> MmPerPx;           // none where the screen gave no size
     std::optional<double> ViewingDistanceCm; // none where the session recorded none
     std::vector<std::string> Cells;          // the whole row, for the merged file
+    std::string Where;                       // "FILE:LINE", for messages
 };
 
 } // namespace report

@@ -1,6 +1,7 @@
 #include "ReportRun.h"
 
 #include "app/common/SavedFiles.h"
+#include "report/ConditionFigures.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
 #include "report/RecordFile.h"
@@ -67,6 +68,8 @@ std::variant<Inputs, report::InputError> ReadInputs(const QStringList& paths) {
     }
     if (auto mixed = MixedDesigns(paths, inputs))
         return std::move(*mixed);
+    if (auto clash = report::ConditionFigureClash(inputs.Trials))
+        return std::move(*clash);
     return inputs;
 }
 

@@ -266,11 +266,12 @@ def other_shapes(folder, failures):
             with_sizes["pooled"]["right_diameter_mm"] is not None:
         failures.append(f"sizes without a screen size: {b}, {with_sizes['pooled']}")
 
-    one = [line.replace(",near,", ",control,").replace(",far,", ",control,")
-           .replace(",small,", ",control,") for line in open(FIXTURES[0], encoding="utf-8")]
     single = os.path.join(folder, "single.csv")
     with open(single, "w", encoding="utf-8") as f:
-        f.write("".join(one))
+        for i, path in enumerate(FIXTURES):
+            with open(path, encoding="utf-8") as part:
+                lines = part.readlines()
+            f.write("".join(lines[:1] * (i == 0) + [x for x in lines if ",control," in x]))
     document = json.loads(run(["--format", "json", single]).stdout)
     if document["anova"]["F"] is not None or document["paired_t_tests"] or \
             "not defined with a single condition" not in run([single]).stdout:

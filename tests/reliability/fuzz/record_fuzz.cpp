@@ -4,6 +4,7 @@
 // reads back as the same trials; and the report's figures of them come out
 // in every format, every figure a plain number. Any other way out (a
 // crash, a hang, a sanitizer report, an exception) is a finding too.
+#include "report/ConditionFigures.h"
 #include "report/Fields.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
@@ -85,6 +86,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const report::Trial& trial : file.Trials)
         CheckTrial(trial, file.Shape);
     CheckMerged(file);
+    if (const auto clash = report::ConditionFigureClash(file.Trials)) {
+        if (clash->Message.rfind("fuzz.csv:", 0) != 0)
+            Finding("an unclear refusal", clash->Message);
+        return 0; // ptalvik-report refuses these too
+    }
     CheckSummary(file.Trials);
     return 0;
 }
