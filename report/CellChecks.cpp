@@ -8,7 +8,19 @@ namespace report {
 
 namespace {
 
-enum class Kind { Label, Text, Count, Positive, Whole, Flag, Decimal, OptionalDecimal, Seed };
+enum class Kind {
+    Label,
+    Text,
+    Count,
+    Positive,
+    Whole,
+    Flag,
+    Decimal,
+    PositiveDecimal,
+    OptionalDecimal,
+    Seed,
+    Side
+};
 
 Kind ColumnKind(std::string_view column) {
     static const std::map<std::string_view, Kind> kinds = {
@@ -28,6 +40,16 @@ Kind ColumnKind(std::string_view column) {
         {"screen_dpi", Kind::Decimal},
         {"mm_per_px", Kind::OptionalDecimal},
         {"seed", Kind::Seed},
+        {"condition", Kind::Label},
+        {"reference_side", Kind::Side},
+        {"reference_ring_count", Kind::Count},
+        {"reference_ring_distance", Kind::Decimal},
+        {"reference_ring_radius", Kind::Decimal},
+        {"adjustable_ring_count", Kind::Count},
+        {"adjustable_ring_gap", Kind::Decimal},
+        {"adjustable_ring_radius", Kind::Decimal},
+        {"base_radius_factor", Kind::Decimal},
+        {"viewing_distance_cm", Kind::PositiveDecimal},
     };
     const auto found = kinds.find(column);
     return found == kinds.end() ? Kind::Text : found->second;
@@ -42,13 +64,31 @@ std::optional<long long> ParseWhole(std::string_view cell) {
     return value;
 }
 
-bool IsDecimal(std::string_view cell) {
+// Digits, with a minus before them and a fraction after them or not: the
+// form the recorder writes, and the one a merged file writes back as a
+// number ("-.5" or "5." would come back as text, which no reader takes).
+bool IsDecimalForm(std::string_view cell) {
+    const std::size_t digits = cell.starts_with('-') ? 1 : 0;
+    const std::size_t point = cell.find('.');
+    const auto allDigits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return allDigits(
+               cell.substr(digits, point == std::string_view::npos ? point : point - digits)) &&
+           (point == std::string_view::npos || allDigits(cell.substr(point + 1)));
+}
+
+std::optional<double> ParseDecimal(std::string_view cell) {
     double value = 0;
     const char* end = cell.data() + cell.size();
     const auto [stop, error] = std::from_chars(cell.data(), end, value, std::chars_format::fixed);
-    // from_chars also takes "inf" and "nan", which no record holds.
-    return cell.find_first_not_of("-.0123456789") == std::string_view::npos && !cell.empty() &&
-           error == std::errc() && stop == end;
+    if (!IsDecimalForm(cell) || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+bool IsDecimal(std::string_view cell) {
+    return ParseDecimal(cell).has_value();
 }
 
 bool IsDigits(std::string_view cell) {
@@ -81,6 +121,10 @@ std::optional<std::string> CellProblem(std::string_view column, std::string_view
                                           : std::optional<std::string>("is not 0 or 1");
     case Kind::Decimal:
         return IsDecimal(cell) ? std::nullopt : std::optional<std::string>("is not a number");
+    case Kind::PositiveDecimal:
+        return ParseDecimal(cell).value_or(0) > 0
+                   ? std::nullopt
+                   : std::optional<std::string>("is not a number above 0");
     case Kind::OptionalDecimal:
         return cell.empty() || IsDecimal(cell)
                    ? std::nullopt
@@ -89,12 +133,20 @@ std::optional<std::string> CellProblem(std::string_view column, std::string_view
         return cell.empty() || IsDigits(cell)
                    ? std::nullopt
                    : std::optional<std::string>("is neither empty nor a whole number");
+    case Kind::Side:
+        return cell == "right" || cell == "left"
+                   ? std::nullopt
+                   : std::optional<std::string>("is not right or left");
     }
     return std::nullopt;
 }
 
 long long WholeNumber(std::string_view cell) {
     return ParseWhole(cell).value_or(0);
+}
+
+std::optional<double> Decimal(std::string_view cell) {
+    return ParseDecimal(cell);
 }
 
 } // namespace report

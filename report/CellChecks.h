@@ -13,4 +13,7 @@ std::optional<std::string> CellProblem(std::string_view column, std::string_view
 // `cell` as a whole number; only for cells CellProblem accepted.
 long long WholeNumber(std::string_view cell);
 
+// `cell` as a decimal number, or nothing where it is empty.
+std::optional<double> Decimal(std::string_view cell);
+
 } // namespace report

@@ -7,6 +7,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace report {
@@ -47,7 +48,7 @@ double RightDiameter(const Group& group) {
     return sum / static_cast<double>(group.Trials.size());
 }
 
-QString ColumnLabel(const Group& group) {
+QString PairLabel(const Group& group) {
     const QString participant = QString::fromStdString(group.Participant);
     return group.Session.empty()
                ? participant
@@ -66,29 +67,70 @@ void AddTrialDots(const Group& group, int column, QScatterSeries* trials,
     }
 }
 
-} // namespace
-
-namespace {
-
 struct Columns {
-    QScatterSeries* Trials;
-    QScatterSeries* Practice;
+    std::vector<QScatterSeries*> Trials;   // per condition, or one
+    std::vector<QScatterSeries*> Practice; // likewise, hollow
     QScatterSeries* Means;
     std::vector<QLineSeries*> Lines; // reference lines and intervals
 };
 
+// The conditions the trial series stand for: one unnamed where there are none.
+std::vector<std::string> Conditions(const ClassSummary& summary) {
+    std::vector<std::string> conditions;
+    for (const PooledSummary& pooled : summary.Pooled)
+        conditions.push_back(pooled.Condition);
+    return conditions;
+}
+
+void AddTrialSeries(Columns& columns, const std::vector<std::string>& conditions) {
+    for (std::size_t j = 0; j < conditions.size(); ++j) {
+        const QColor colour = ConditionColour(j);
+        const bool named = !conditions[j].empty();
+        columns.Trials.push_back(
+            Dots(named ? QString::fromStdString(conditions[j]) : QStringLiteral("trial"),
+                 QScatterSeries::MarkerShapeCircle, colour, QBrush(colour), 9));
+        // Practice trials take the first condition: one legend entry will do.
+        columns.Practice.push_back(Dots(j == 0 ? QStringLiteral("practice trial") : QString(),
+                                        QScatterSeries::MarkerShapeCircle, colour, Qt::NoBrush, 9));
+    }
+}
+
+} // namespace
+
+QColor ConditionColour(std::size_t index) {
+    // Matplotlib's ten without its red, then hues spread around the circle.
+    static const QColor kColours[] = {kTrialColour,
+                                      QColor(0xff, 0x7f, 0x0e),
+                                      QColor(0x2c, 0xa0, 0x2c),
+                                      QColor(0x94, 0x67, 0xbd),
+                                      QColor(0x8c, 0x56, 0x4b),
+                                      QColor(0xe3, 0x77, 0xc2),
+                                      QColor(0x7f, 0x7f, 0x7f),
+                                      QColor(0xbc, 0xbd, 0x22),
+                                      QColor(0x17, 0xbe, 0xcf)};
+    constexpr std::size_t kCount = std::size(kColours);
+    if (index < kCount)
+        return kColours[index];
+    return QColor::fromHsv(static_cast<int>((index - kCount) * 137 % 300 + 30), 200, 200);
+}
+
+namespace {
+
 Columns BuildColumns(const std::vector<Group>& groups, const ClassSummary& summary) {
-    const QBrush filled(kTrialColour);
-    Columns columns{
-        Dots(QStringLiteral("trial"), QScatterSeries::MarkerShapeCircle, kTrialColour, filled, 9),
-        Dots(QStringLiteral("practice trial"), QScatterSeries::MarkerShapeCircle, kTrialColour,
-             Qt::NoBrush, 9),
-        Dots(QStringLiteral("mean and its 95% interval"),
-             QScatterSeries::MarkerShapeRotatedRectangle, kMeanColour, QBrush(kMeanColour), 12),
-        {}};
+    const std::vector<std::string> conditions = Conditions(summary);
+    Columns columns{{},
+                    {},
+                    Dots(QStringLiteral("mean and its 95% interval"),
+                         QScatterSeries::MarkerShapeRotatedRectangle, kMeanColour,
+                         QBrush(kMeanColour), 12),
+                    {}};
+    AddTrialSeries(columns, conditions);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const double x = static_cast<double>(i);
-        AddTrialDots(groups[i], static_cast<int>(i), columns.Trials, columns.Practice);
+        const std::size_t j = static_cast<std::size_t>(
+            std::find(conditions.begin(), conditions.end(), groups[i].Condition) -
+            conditions.begin());
+        AddTrialDots(groups[i], static_cast<int>(i), columns.Trials[j], columns.Practice[j]);
         const double right = RightDiameter(groups[i]);
         columns.Lines.push_back(
             Segment({x - 0.5, right}, {x + 0.5, right}, kReferenceColour,
@@ -103,15 +145,24 @@ Columns BuildColumns(const std::vector<Group>& groups, const ClassSummary& summa
     return columns;
 }
 
+// One label per participant and session, over its columns.
 QCategoryAxis* ParticipantAxis(const std::vector<Group>& groups) {
     auto* axis = new QCategoryAxis;
     axis->setTitleText(QStringLiteral("participant"));
     axis->setRange(-0.5, static_cast<double>(groups.size()) - 0.5);
     axis->setStartValue(-0.5);
-    for (std::size_t i = 0; i < groups.size(); ++i)
-        axis->append(ColumnLabel(groups[i]), static_cast<double>(i) + 0.5);
+    int labels = 0;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const bool last = i + 1 == groups.size() ||
+                          groups[i + 1].Participant != groups[i].Participant ||
+                          groups[i + 1].Session != groups[i].Session;
+        if (last) {
+            axis->append(PairLabel(groups[i]), static_cast<double>(i) + 0.5);
+            ++labels;
+        }
+    }
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
-    if (groups.size() > 12)
+    if (labels > 12)
         axis->setLabelsAngle(-90);
     return axis;
 }
@@ -120,8 +171,9 @@ QCategoryAxis* ParticipantAxis(const std::vector<Group>& groups) {
 QValueAxis* DiameterAxis(const Columns& columns) {
     double low = std::numeric_limits<double>::infinity();
     double high = -low;
-    for (const QXYSeries* series :
-         {static_cast<QXYSeries*>(columns.Trials), static_cast<QXYSeries*>(columns.Practice)})
+    std::vector<const QXYSeries*> dots(columns.Trials.begin(), columns.Trials.end());
+    dots.insert(dots.end(), columns.Practice.begin(), columns.Practice.end());
+    for (const QXYSeries* series : dots)
         for (const QPointF& point : series->points()) {
             low = std::min(low, point.y());
             high = std::max(high, point.y());
@@ -145,7 +197,9 @@ QValueAxis* DiameterAxis(const Columns& columns) {
 
 QChart* BuildClassChart(const std::vector<Group>& groups, const ClassSummary& summary) {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Matched left diameter per participant"));
+    chart->setTitle(summary.Shape.Designed
+                        ? QStringLiteral("Matched left diameter per participant and condition")
+                        : QStringLiteral("Matched left diameter per participant"));
     chart->legend()->setAlignment(Qt::AlignBottom);
     Columns columns = BuildColumns(groups, summary);
     QCategoryAxis* x = ParticipantAxis(groups);
@@ -154,7 +208,9 @@ QChart* BuildClassChart(const std::vector<Group>& groups, const ClassSummary& su
     chart->addAxis(y, Qt::AlignLeft);
     // Lines first, so that the dots are drawn over them.
     std::vector<QXYSeries*> series(columns.Lines.begin(), columns.Lines.end());
-    series.insert(series.end(), {columns.Practice, columns.Trials, columns.Means});
+    series.insert(series.end(), columns.Practice.begin(), columns.Practice.end());
+    series.insert(series.end(), columns.Trials.begin(), columns.Trials.end());
+    series.push_back(columns.Means);
     for (QXYSeries* one : series) {
         chart->addSeries(one);
         one->attachAxis(x);

@@ -8,11 +8,11 @@ namespace report {
 
 namespace {
 
-// Every key of either kind of row, in the order they come, with "row" first.
-std::vector<std::string> Header(const std::vector<Field>& group, const std::vector<Field>& pooled) {
+// Every key of every kind of row, in the order they come, with "row" first.
+std::vector<std::string> Header(const std::vector<std::vector<Field>>& kinds) {
     std::vector<std::string> keys = {"row"};
-    for (const auto* fields : {&group, &pooled})
-        for (const Field& field : *fields)
+    for (const std::vector<Field>& fields : kinds)
+        for (const Field& field : fields)
             if (std::find(keys.begin(), keys.end(), field.Key) == keys.end())
                 keys.emplace_back(field.Key);
     return keys;
@@ -32,12 +32,25 @@ std::vector<std::string> Row(const std::string& kind, const std::vector<Field>& 
 } // namespace
 
 std::string CsvTable(const ClassSummary& summary) {
-    const std::vector<Field> pooled = PooledFields(summary.Pooled);
-    const std::vector<std::string> header = Header(GroupFields(GroupSummary{}), pooled);
+    const RecordShape shape = summary.Shape;
+    std::vector<std::vector<Field>> kinds = {GroupFields(GroupSummary{}, shape),
+                                             PooledFields(PooledSummary{}, shape)};
+    if (shape.Designed) {
+        kinds.push_back(AnovaFields(ConditionAnova{}));
+        kinds.push_back(ControlComparisonFields(ControlComparison{}));
+    }
+    const std::vector<std::string> header = Header(kinds);
     std::string csv = CsvLine(header);
     for (const GroupSummary& group : summary.Groups)
-        csv += CsvLine(Row("participant", GroupFields(group), header));
-    return csv + CsvLine(Row("pooled", pooled, header));
+        csv += CsvLine(Row("participant", GroupFields(group, shape), header));
+    for (const PooledSummary& pooled : summary.Pooled)
+        csv += CsvLine(Row("pooled", PooledFields(pooled, shape), header));
+    if (!shape.Designed)
+        return csv;
+    csv += CsvLine(Row("anova", AnovaFields(summary.Tests.Anova), header));
+    for (const ControlComparison& comparison : summary.Tests.AgainstControl)
+        csv += CsvLine(Row("paired_t", ControlComparisonFields(comparison), header));
+    return csv;
 }
 
 } // namespace report

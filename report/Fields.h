@@ -16,11 +16,23 @@ struct Field {
     bool IsText = false;              // a label, not a number
 };
 
-// participant, session, trials, then the figures.
-std::vector<Field> GroupFields(const GroupSummary& group);
+// participant, session, the condition in records with conditions, trials,
+// then the figures, then the sizes in millimetres and degrees where the
+// records give a viewing distance.
+std::vector<Field> GroupFields(const GroupSummary& group, RecordShape shape);
 
-// participants, trials, the same figures over participants' means, then t,
-// df and p.
-std::vector<Field> PooledFields(const PooledSummary& pooled);
+// The condition where there are conditions, participants, trials, the same
+// figures over participants' means, then t, df and p.
+std::vector<Field> PooledFields(const PooledSummary& pooled, RecordShape shape);
+
+// participants, conditions, F, df_conditions, df_error, p.
+std::vector<Field> AnovaFields(const ConditionAnova& anova);
+
+// condition, against ("control"), participants, the mean difference with its
+// SD and 95 % interval, then t, df and p.
+std::vector<Field> ControlComparisonFields(const ControlComparison& comparison);
+
+// The value of `key` in `fields`, or "-" where it is missing or not defined.
+std::string Shown(const std::vector<Field>& fields, std::string_view key);
 
 } // namespace report

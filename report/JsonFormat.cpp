@@ -37,14 +37,30 @@ std::string JsonObject(const std::vector<Field>& fields, const std::string& inde
     return object + "\n" + indent + "}";
 }
 
+std::string JsonArray(const std::vector<std::vector<Field>>& objects) {
+    std::string array = "[";
+    for (std::size_t i = 0; i < objects.size(); ++i)
+        array += (i ? ",\n    " : "\n    ") + JsonObject(objects[i], "    ");
+    return array + "\n  ]";
+}
+
 } // namespace
 
 std::string JsonDocument(const ClassSummary& summary) {
-    std::string json = "{\n  \"participants\": [";
-    for (std::size_t i = 0; i < summary.Groups.size(); ++i)
-        json += (i ? ",\n    " : "\n    ") + JsonObject(GroupFields(summary.Groups[i]), "    ");
-    json += "\n  ],\n  \"pooled\": " + JsonObject(PooledFields(summary.Pooled), "  ") + "\n}\n";
-    return json;
+    const RecordShape shape = summary.Shape;
+    std::vector<std::vector<Field>> groups, pooled, comparisons;
+    for (const GroupSummary& group : summary.Groups)
+        groups.push_back(GroupFields(group, shape));
+    for (const PooledSummary& one : summary.Pooled)
+        pooled.push_back(PooledFields(one, shape));
+    std::string json = "{\n  \"participants\": " + JsonArray(groups);
+    if (!shape.Designed)
+        return json + ",\n  \"pooled\": " + JsonObject(pooled.front(), "  ") + "\n}\n";
+    for (const ControlComparison& comparison : summary.Tests.AgainstControl)
+        comparisons.push_back(ControlComparisonFields(comparison));
+    return json + ",\n  \"conditions\": " + JsonArray(pooled) +
+           ",\n  \"anova\": " + JsonObject(AnovaFields(summary.Tests.Anova), "  ") +
+           ",\n  \"paired_t_tests\": " + JsonArray(comparisons) + "\n}\n";
 }
 
 } // namespace report

@@ -1,5 +1,6 @@
 #pragma once
 // One record file holding the rows of many: a class's file.
+#include "RecordShape.h"
 #include "Trial.h"
 
 #include <string>
@@ -7,7 +8,8 @@
 
 namespace report {
 
-// The record header, then every trial's row in the order given.
-std::string MergedRecord(const std::vector<Trial>& trials);
+// The header of `shape`, then every trial's row in the order given; the
+// trials must all come from records of that shape.
+std::string MergedRecord(const std::vector<Trial>& trials, RecordShape shape);
 
 } // namespace report

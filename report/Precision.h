@@ -6,7 +6,10 @@ namespace report {
 
 inline constexpr int kPixelDecimals = 2;   // diameters and their SD
 inline constexpr int kPercentDecimals = 2; // the illusion and its interval
+inline constexpr int kMmDecimals = 2;
+inline constexpr int kDegreeDecimals = 3; // a pixel is a few hundredths of a degree
 inline constexpr int kTDecimals = 3;
+inline constexpr int kFDecimals = 3;
 inline constexpr int kPSignificantDigits = 4;
 
 // `value` with `decimals` places, never "-0.00".

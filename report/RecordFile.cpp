@@ -39,23 +39,16 @@ std::string Shown(const std::string& cell) {
     return cell.size() > shown.size() ? shown + "..." : shown;
 }
 
-bool IsRecordHeader(const std::vector<std::string>& fields) {
-    if (fields.size() != record::Columns.size())
-        return false;
-    for (std::size_t i = 0; i < fields.size(); ++i)
-        if (fields[i] != record::Columns[i])
-            return false;
-    return true;
-}
-
 // Every cell of a complete row checked against its column; the first
 // problem, as a message, or the row as a trial.
-std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecord& row) {
+std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecord& row,
+                                         RecordShape shape,
+                                         const std::vector<std::string_view>& columns) {
     for (std::size_t i = 0; i < row.Fields.size(); ++i) {
-        if (const auto problem = CellProblem(record::Columns[i], row.Fields[i]))
+        if (const auto problem = CellProblem(columns[i], row.Fields[i]))
             return InputError{At(path, row.Line) + "column " + std::to_string(i + 1) + " (" +
-                              std::string(record::Columns[i]) + "): '" + Shown(row.Fields[i]) +
-                              "' " + *problem};
+                              std::string(columns[i]) + "): '" + Shown(row.Fields[i]) + "' " +
+                              *problem};
     }
     const auto cell = [&row](std::string_view column) -> const std::string& {
         return row.Fields[record::ColumnIndex(column)];
@@ -67,7 +60,15 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
     trial.StartOffset = WholeNumber(cell("start_offset"));
     trial.LeftDiameter = WholeNumber(cell("left_diameter_px"));
     trial.RightDiameter = WholeNumber(cell("right_diameter_px"));
+    trial.MmPerPx = Decimal(cell("mm_per_px"));
+    // The condition comes first after the recorder's columns, the distance
+    // last of all.
+    if (shape.Designed)
+        trial.Condition = row.Fields[record::Columns.size()];
+    if (shape.ViewingDistance)
+        trial.ViewingDistanceCm = Decimal(row.Fields.back());
     trial.Cells = row.Fields;
+    trial.Where = path + ':' + std::to_string(row.Line);
     return trial;
 }
 
@@ -80,11 +81,16 @@ std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
     const CsvText csv = SplitCsv(text);
     if (csv.MalformedLine != 0)
         return InputError{At(path, csv.MalformedLine) + "broken quoting (RFC 4180)"};
-    if (csv.Records.empty() || !IsRecordHeader(csv.Records.front().Fields))
+    const std::optional<RecordShape> shape =
+        csv.Records.empty() ? std::nullopt : ShapeOf(csv.Records.front().Fields);
+    if (!shape)
         return InputError{path + ": not a PTalvik record (its first line is not the header " +
-                          record::HeaderLine() + ")"};
+                          record::HeaderLine() + ", with or without the design's and the " +
+                          "viewing distance's columns after it)"};
     RecordFile file;
-    const std::size_t columns = record::Columns.size();
+    file.Shape = *shape;
+    const std::vector<std::string_view> names = ShapeColumns(*shape);
+    const std::size_t columns = names.size();
     for (std::size_t i = 1; i < csv.Records.size(); ++i) {
         const CsvRecord& row = csv.Records[i];
         if (row.Fields.size() > columns)
@@ -98,7 +104,7 @@ std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
                                    std::to_string(columns) + " columns)");
             continue;
         }
-        auto trial = RowTrial(path, row);
+        auto trial = RowTrial(path, row, *shape, names);
         if (auto* error = std::get_if<InputError>(&trial))
             return std::move(*error);
         file.Trials.push_back(std::move(std::get<Trial>(trial)));

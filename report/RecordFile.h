@@ -1,6 +1,7 @@
 #pragma once
 // A record file read and checked row by row: either every complete row as a
 // trial, or why the file is not one the report can use.
+#include "RecordShape.h"
 #include "Trial.h"
 
 #include <string>
@@ -10,6 +11,7 @@
 namespace report {
 
 struct RecordFile {
+    RecordShape Shape;
     std::vector<Trial> Trials;
     // Rows the recorder left unfinished (cut off by a crash or a power cut),
     // as lines for standard error: "FILE:LINE: skipped ...".
@@ -20,7 +22,7 @@ struct InputError {
     std::string Message; // one line, starting with the file's name
 };
 
-// Reads `path`: the header must be the record header, and every cell the
+// Reads `path`: the header must be one of the record headers, and every cell the
 // report or a script needs a number from must hold one.
 std::variant<RecordFile, InputError> ReadRecordFile(const std::string& path);
 

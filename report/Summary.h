@@ -1,7 +1,10 @@
 #pragma once
-// The figures of a class: per participant and session over the trials that
-// are not practice, and pooled over participants.
+// The figures of a class: per participant, session and condition over the
+// trials that are not practice, and pooled over participants, per condition
+// where the records name conditions.
+#include "ConditionTests.h"
 #include "Grouping.h"
+#include "RecordShape.h"
 #include "Sample.h"
 
 #include <optional>
@@ -10,9 +13,20 @@
 
 namespace report {
 
+// Diameters in millimetres and in degrees of visual angle: only where every
+// trial counted records both its screen's millimetres per pixel and the
+// viewing distance.
+struct SizeFigures {
+    std::optional<SampleFigures> LeftMm;
+    std::optional<SampleFigures> LeftDeg;
+    std::optional<double> RightMm;
+    std::optional<double> RightDeg;
+};
+
 struct GroupSummary {
     std::string Participant;
     std::string Session;
+    std::string Condition;
     std::size_t Trials = 0;                    // not practice; the figures below are over these
     std::optional<SampleFigures> LeftDiameter; // its mean is the point of subjective equality
     std::optional<double> RightDiameter;       // the mean, should the window have changed size
@@ -21,11 +35,13 @@ struct GroupSummary {
     std::optional<SampleFigures> Illusion;
     std::optional<double> IllusionStartedBelow; // mean over trials with start_offset < 0
     std::optional<double> IllusionStartedAbove; // and with start_offset > 0
+    SizeFigures Sizes;
 };
 
 // One value per participant (over all their sessions), then the figures of
 // those values.
 struct PooledSummary {
+    std::string Condition;
     std::size_t Participants = 0; // with at least one trial that is not practice
     std::size_t Trials = 0;
     std::optional<SampleFigures> LeftDiameter;
@@ -34,13 +50,22 @@ struct PooledSummary {
     std::optional<double> IllusionStartedBelow; // mean over participants who have such trials
     std::optional<double> IllusionStartedAbove;
     std::optional<TTest> IllusionTest; // the illusion against zero
+    SizeFigures Sizes;                 // where every participant's are defined
 };
 
 struct ClassSummary {
-    std::vector<GroupSummary> Groups; // in the order they first appear
-    PooledSummary Pooled;
+    // Designed: the records name conditions. ViewingDistance: some record
+    // gives one, so the sizes in millimetres and degrees are reported.
+    RecordShape Shape;
+    std::vector<GroupSummary> Groups; // in GroupTrials' order
+    // One per condition, in ConditionOrder; one over everything in records
+    // without conditions.
+    std::vector<PooledSummary> Pooled;
+    ConditionTests Tests; // records with conditions only
 };
 
-ClassSummary Summarize(const std::vector<Group>& groups);
+// `conditions`: ConditionOrder of the trials grouped.
+ClassSummary Summarize(const std::vector<Group>& groups,
+                       const std::vector<std::string>& conditions);
 
 } // namespace report

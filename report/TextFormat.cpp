@@ -9,33 +9,48 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-const Row kHeading = {"participant", "session", "trials",   "left px", "SD px",  "right px",
-                      "illusion %",  "SD %",    "95% CI %", "below %", "above %"};
+const Row kFigureHeading = {"trials", "left px",  "SD px",   "right px", "illusion %",
+                            "SD %",   "95% CI %", "below %", "above %"};
+const Row kSizeHeading = {"left mm", "SD mm", "right mm", "left deg", "SD deg", "right deg"};
 
-std::string Value(const std::vector<Field>& fields, std::string_view key) {
-    for (const Field& field : fields)
-        if (field.Key == key)
-            return field.Value.value_or("-");
-    return "-";
+Row Heading(RecordShape shape) {
+    Row heading = {"participant", "session"};
+    if (shape.Designed)
+        heading.push_back("condition");
+    heading.insert(heading.end(), kFigureHeading.begin(), kFigureHeading.end());
+    if (shape.ViewingDistance)
+        heading.insert(heading.end(), kSizeHeading.begin(), kSizeHeading.end());
+    return heading;
 }
 
-// The figure columns of a row, after its participant and session.
-Row FigureCells(const std::vector<Field>& fields) {
-    const std::string low = Value(fields, "illusion_ci95_low_pct");
-    const std::string high = Value(fields, "illusion_ci95_high_pct");
-    return {Value(fields, "trials"),
-            Value(fields, "mean_left_diameter_px"),
-            Value(fields, "sd_left_diameter_px"),
-            Value(fields, "right_diameter_px"),
-            Value(fields, "illusion_pct"),
-            Value(fields, "sd_illusion_pct"),
-            low == "-" ? "-" : "[" + low + ", " + high + "]",
-            Value(fields, "illusion_started_below_pct"),
-            Value(fields, "illusion_started_above_pct")};
+std::string Interval(const std::vector<Field>& fields, const std::string& low,
+                     const std::string& high) {
+    return Shown(fields, low) == "-" ? "-"
+                                     : "[" + Shown(fields, low) + ", " + Shown(fields, high) + "]";
 }
 
-std::string Aligned(const std::vector<Row>& rows) {
-    std::vector<std::size_t> widths(kHeading.size(), 0);
+// The figure columns of a row, after its labels.
+Row FigureCells(const std::vector<Field>& fields, RecordShape shape) {
+    Row cells = {Shown(fields, "trials"),
+                 Shown(fields, "mean_left_diameter_px"),
+                 Shown(fields, "sd_left_diameter_px"),
+                 Shown(fields, "right_diameter_px"),
+                 Shown(fields, "illusion_pct"),
+                 Shown(fields, "sd_illusion_pct"),
+                 Interval(fields, "illusion_ci95_low_pct", "illusion_ci95_high_pct"),
+                 Shown(fields, "illusion_started_below_pct"),
+                 Shown(fields, "illusion_started_above_pct")};
+    if (shape.ViewingDistance)
+        for (const char* key :
+             {"mean_left_diameter_mm", "sd_left_diameter_mm", "right_diameter_mm",
+              "mean_left_diameter_deg", "sd_left_diameter_deg", "right_diameter_deg"})
+            cells.push_back(Shown(fields, key));
+    return cells;
+}
+
+// Labels left-aligned, figures right-aligned.
+std::string Aligned(const std::vector<Row>& rows, std::size_t labels) {
+    std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i)
             widths[i] = std::max(widths[i], row[i].size());
@@ -44,39 +59,86 @@ std::string Aligned(const std::vector<Row>& rows) {
         std::string line;
         for (std::size_t i = 0; i < row.size(); ++i) {
             const std::string pad(widths[i] - row[i].size(), ' ');
-            line += (i ? "  " : "") + (i < 2 ? row[i] + pad : pad + row[i]);
+            line += (i ? "  " : "") + (i < labels ? row[i] + pad : pad + row[i]);
         }
         text += line.substr(0, line.find_last_not_of(' ') + 1) + '\n';
     }
     return text;
 }
 
-std::string TestLine(const PooledSummary& pooled) {
-    const std::string what = "t test of the illusion against 0, over participants: ";
-    const std::vector<Field> fields = PooledFields(pooled);
+std::string TestResult(const std::vector<Field>& fields) {
+    return "t(" + Shown(fields, "df") + ") = " + Shown(fields, "t") + ", p = " + Shown(fields, "p");
+}
+
+std::string TestLine(const PooledSummary& pooled, RecordShape shape) {
+    const std::string what = "t test of the illusion against 0, over participants" +
+                             (shape.Designed ? ", " + pooled.Condition : std::string()) + ": ";
     if (pooled.IllusionTest)
-        return what + "t(" + Value(fields, "df") + ") = " + Value(fields, "t") +
-               ", p = " + Value(fields, "p") + '\n';
+        return what + TestResult(PooledFields(pooled, shape)) + '\n';
     if (pooled.Participants < 2)
         return what + "not defined with fewer than two participants\n";
     return what + "not defined: every participant's mean illusion is the same\n";
 }
 
+std::string AnovaLine(const ConditionAnova& anova) {
+    const std::vector<Field> fields = AnovaFields(anova);
+    const std::string what = "repeated-measures ANOVA of the illusion over the " +
+                             std::to_string(anova.Conditions) + " conditions, " +
+                             std::to_string(anova.Participants) +
+                             " participants with trials in each: ";
+    if (anova.Test)
+        return what + "F(" + Shown(fields, "df_conditions") + ", " + Shown(fields, "df_error") +
+               ") = " + Shown(fields, "F") + ", p = " + Shown(fields, "p") + '\n';
+    if (anova.Conditions < 2)
+        return what + "not defined with a single condition\n";
+    if (anova.Participants < 2)
+        return what + "not defined with fewer than two such participants\n";
+    return what + "not defined: nothing varies beyond participant and condition\n";
+}
+
+std::string ComparisonLine(const ControlComparison& comparison) {
+    const std::vector<Field> fields = ControlComparisonFields(comparison);
+    const std::string what = "paired t test of the illusion, " + comparison.Condition +
+                             " against control, " + std::to_string(comparison.Participants) +
+                             " participants with both: ";
+    if (comparison.Test)
+        return what + TestResult(fields) + "; difference " + Shown(fields, "difference_pct") +
+               " %, 95% CI " +
+               Interval(fields, "difference_ci95_low_pct", "difference_ci95_high_pct") + '\n';
+    if (comparison.Participants < 2)
+        return what + "not defined with fewer than two such participants\n";
+    return what + "not defined: every participant's difference is the same\n";
+}
+
 } // namespace
 
 std::string TextTable(const ClassSummary& summary) {
-    std::vector<Row> rows = {kHeading};
+    const RecordShape shape = summary.Shape;
+    std::vector<Row> rows = {Heading(shape)};
     for (const GroupSummary& group : summary.Groups) {
         Row row = {group.Participant, group.Session};
-        const Row figures = FigureCells(GroupFields(group));
+        if (shape.Designed)
+            row.push_back(group.Condition);
+        const Row figures = FigureCells(GroupFields(group, shape), shape);
         row.insert(row.end(), figures.begin(), figures.end());
         rows.push_back(row);
     }
-    Row pooled = {"mean of " + std::to_string(summary.Pooled.Participants) + " participants", ""};
-    const Row figures = FigureCells(PooledFields(summary.Pooled));
-    pooled.insert(pooled.end(), figures.begin(), figures.end());
-    rows.push_back(pooled);
-    return Aligned(rows) + TestLine(summary.Pooled) +
+    std::string tests;
+    for (const PooledSummary& pooled : summary.Pooled) {
+        Row row = {"mean of " + std::to_string(pooled.Participants) + " participants", ""};
+        if (shape.Designed)
+            row.push_back(pooled.Condition);
+        const Row figures = FigureCells(PooledFields(pooled, shape), shape);
+        row.insert(row.end(), figures.begin(), figures.end());
+        rows.push_back(row);
+        tests += TestLine(pooled, shape);
+    }
+    if (shape.Designed) {
+        tests += AnovaLine(summary.Tests.Anova);
+        for (const ControlComparison& comparison : summary.Tests.AgainstControl)
+            tests += ComparisonLine(comparison);
+    }
+    return Aligned(rows, shape.Designed ? 3 : 2) + tests +
            "(-: not defined, for a single trial or participant or none of that kind)\n";
 }
 

@@ -33,7 +33,7 @@ test=(
   fontconfig fonts-dejavu-core
   lintian appstream man-db
   python3-pandas python3-numpy
-  python3-scipy
+  python3-scipy python3-statsmodels
 )
 # perf samples both sides of the X socket in bench/profile_press.sh.
 bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)

@@ -11,9 +11,17 @@ const char ReportUsage[] =
     "above the right circle; then the same over participants' means with a\n"
     "one-sample t test of the illusion against 0.\n"
     "\n"
+    "Records of designed sessions (a condition per trial) are reported per\n"
+    "participant, session and condition, pooled per condition, with a\n"
+    "repeated-measures ANOVA of the illusion over the conditions and paired\n"
+    "t tests of each against the condition named control. Records with a\n"
+    "viewing distance add the diameters in millimetres and degrees of visual\n"
+    "angle.\n"
+    "\n"
     "  --format F     text (an aligned table, the default), csv or json\n"
     "  --merged OUT   write every row of the inputs into one record file\n"
-    "  --plot OUT     draw the trials per participant, PNG or SVG by the name\n"
+    "  --plot OUT     draw the trials per participant (and condition, each in\n"
+    "                 its colour), PNG or SVG by the name\n"
     "  -h, --help     show this text\n"
     "  --version      show the program's version\n";
 

@@ -1,6 +1,7 @@
 #include "ReportRun.h"
 
 #include "app/common/SavedFiles.h"
+#include "report/ConditionFigures.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
 #include "report/RecordFile.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -27,7 +29,31 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 struct Inputs {
     std::vector<report::Trial> Trials;
     std::vector<std::string> Skipped;
+    std::vector<report::RecordShape> Shapes; // per file
 };
+
+// Conditions make sense only where every record has them.
+std::optional<report::InputError> MixedDesigns(const QStringList& paths, const Inputs& inputs) {
+    for (qsizetype i = 1; i < paths.size(); ++i)
+        if (inputs.Shapes[i].Designed != inputs.Shapes[0].Designed)
+            return report::InputError{paths[i].toStdString() + ": a record " +
+                                      (inputs.Shapes[i].Designed
+                                           ? "with conditions among records without them"
+                                           : "without conditions among records with them") +
+                                      " (" + paths[0].toStdString() + "): report them apart"};
+    return std::nullopt;
+}
+
+// A merged file has one header: its parts must share it.
+std::optional<std::string> MixedColumns(const ReportRequest& request, const Inputs& inputs) {
+    if (request.MergedPath.isEmpty())
+        return std::nullopt;
+    for (qsizetype i = 1; i < request.Inputs.size(); ++i)
+        if (!(inputs.Shapes[i] == inputs.Shapes[0]))
+            return "--merged: " + request.Inputs[i].toStdString() + " has other columns than " +
+                   request.Inputs[0].toStdString() + ", and a record file has one header";
+    return std::nullopt;
+}
 
 std::variant<Inputs, report::InputError> ReadInputs(const QStringList& paths) {
     Inputs inputs;
@@ -36,9 +62,14 @@ std::variant<Inputs, report::InputError> ReadInputs(const QStringList& paths) {
         if (auto* error = std::get_if<report::InputError>(&file))
             return std::move(*error);
         auto& read = std::get<report::RecordFile>(file);
+        inputs.Shapes.push_back(read.Shape);
         std::move(read.Trials.begin(), read.Trials.end(), std::back_inserter(inputs.Trials));
         std::move(read.Skipped.begin(), read.Skipped.end(), std::back_inserter(inputs.Skipped));
     }
+    if (auto mixed = MixedDesigns(paths, inputs))
+        return std::move(*mixed);
+    if (auto clash = report::ConditionFigureClash(inputs.Trials))
+        return std::move(*clash);
     return inputs;
 }
 
@@ -78,18 +109,22 @@ int RunReport(const ReportRequest& request, char* programPath) {
     if (const auto* error = std::get_if<report::InputError>(&read))
         return Fail(error->Message, 2);
     const Inputs& inputs = std::get<Inputs>(read);
+    if (const auto mixed = MixedColumns(request, inputs))
+        return Fail(*mixed, 2);
     if (std::all_of(inputs.Trials.begin(), inputs.Trials.end(),
                     [](const report::Trial& trial) { return trial.Practice; }))
         return Fail("no trials that are not practice in " +
                         request.Inputs.join(QStringLiteral(", ")).toStdString(),
                     2);
     const std::vector<report::Group> groups = report::GroupTrials(inputs.Trials);
-    const report::ClassSummary summary = report::Summarize(groups);
+    const report::ClassSummary summary =
+        report::Summarize(groups, report::ConditionOrder(inputs.Trials));
 
     std::vector<PendingFile> outputs;
     if (!request.MergedPath.isEmpty())
-        outputs.push_back(Pending(request.MergedPath,
-                                  QByteArray::fromStdString(report::MergedRecord(inputs.Trials))));
+        outputs.push_back(Pending(
+            request.MergedPath,
+            QByteArray::fromStdString(report::MergedRecord(inputs.Trials, inputs.Shapes.front()))));
     if (!request.PlotPath.isEmpty())
         outputs.push_back(
             Pending(request.PlotPath, PlotBytes(request, groups, summary, programPath)));

@@ -6,7 +6,6 @@
 
 namespace {
 
-const QColor kBlue(0x1f, 0x77, 0xb4);
 const QColor kRed(0xd6, 0x27, 0x28);
 
 bool Near(QRgb pixel, const QColor& colour) {
@@ -18,10 +17,12 @@ bool Near(QRgb pixel, const QColor& colour) {
 struct Dot {
     QPointF Centre;
     bool Filled = false;
+    QColor Colour;
 };
 
-// The pixels of the blue blob at `start`, marking them seen.
-std::vector<QPoint> Blob(const QImage& image, QPoint start, std::vector<bool>& seen) {
+// The pixels of the blob of `colour` at `start`, marking them seen.
+std::vector<QPoint> Blob(const QImage& image, QPoint start, const QColor& colour,
+                         std::vector<bool>& seen) {
     std::vector<QPoint> stack{start}, blob;
     seen[start.y() * image.width() + start.x()] = true;
     while (!stack.empty()) {
@@ -31,7 +32,7 @@ std::vector<QPoint> Blob(const QImage& image, QPoint start, std::vector<bool>& s
         for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
             const QPoint q = p + step;
             if (image.rect().contains(q) && !seen[q.y() * image.width() + q.x()] &&
-                Near(image.pixel(q), kBlue)) {
+                Near(image.pixel(q), colour)) {
                 seen[q.y() * image.width() + q.x()] = true;
                 stack.push_back(q);
             }
@@ -40,24 +41,26 @@ std::vector<QPoint> Blob(const QImage& image, QPoint start, std::vector<bool>& s
     return blob;
 }
 
-// The blue marks above the legend, left to right: each blob's centre, and
-// whether its centre is blue (filled) or not (a ring).
-std::vector<Dot> BlueDots(const QImage& image) {
+// The marks of `colours` above the legend, left to right: each blob's
+// centre, whether its centre is of its colour (filled) or not (a ring), and
+// its colour.
+std::vector<Dot> DotsOf(const QImage& image, const std::vector<QColor>& colours) {
     std::vector<bool> seen(image.width() * image.height(), false);
     std::vector<Dot> dots;
     const int bottom = image.height() * 85 / 100; // the legend's markers lie below
-    for (int y = 0; y < bottom; ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            if (seen[y * image.width() + x] || !Near(image.pixel(x, y), kBlue))
-                continue;
-            const std::vector<QPoint> blob = Blob(image, QPoint(x, y), seen);
-            QPointF sum;
-            for (const QPoint p : blob)
-                sum += p;
-            const QPointF centre = sum / static_cast<qreal>(blob.size());
-            if (blob.size() >= 8)
-                dots.push_back({centre, Near(image.pixel(centre.toPoint()), kBlue)});
-        }
+    for (const QColor& colour : colours)
+        for (int y = 0; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (seen[y * image.width() + x] || !Near(image.pixel(x, y), colour))
+                    continue;
+                const std::vector<QPoint> blob = Blob(image, QPoint(x, y), colour, seen);
+                QPointF sum;
+                for (const QPoint p : blob)
+                    sum += p;
+                const QPointF centre = sum / static_cast<qreal>(blob.size());
+                if (blob.size() >= 8)
+                    dots.push_back({centre, Near(image.pixel(centre.toPoint()), colour), colour});
+            }
     std::sort(dots.begin(), dots.end(),
               [](const Dot& a, const Dot& b) { return a.Centre.x() < b.Centre.x(); });
     return dots;
@@ -84,9 +87,13 @@ QString ProbePlot(const QImage& image, double rightDiameter, const std::vector<E
     const std::optional<double> line = RedLine(image);
     if (!line)
         return QStringLiteral("no single red line across the plot");
-    const std::vector<Dot> found = BlueDots(image);
     if (dots.empty())
         return QStringLiteral("no dots to look for");
+    std::vector<QColor> colours;
+    for (const ExpectedDot& dot : dots)
+        if (std::find(colours.begin(), colours.end(), dot.Colour) == colours.end())
+            colours.push_back(dot.Colour);
+    const std::vector<Dot> found = DotsOf(image, colours);
     if (found.size() != dots.size())
         return QStringLiteral("%1 dots, not %2").arg(found.size()).arg(dots.size());
     // The scale from the dot farthest from the line, where a pixel of
@@ -111,6 +118,10 @@ QString ProbePlot(const QImage& image, double rightDiameter, const std::vector<E
                 .arg(dots[i].Diameter)
                 .arg(found[i].Centre.y())
                 .arg(y);
+        if (found[i].Colour != dots[i].Colour)
+            return QStringLiteral("dot %1 is %2, not %3")
+                .arg(i + 1)
+                .arg(found[i].Colour.name(), dots[i].Colour.name());
         if (found[i].Filled == dots[i].Practice)
             return QStringLiteral("dot %1 is %2")
                 .arg(i + 1)
@@ -121,7 +132,7 @@ QString ProbePlot(const QImage& image, double rightDiameter, const std::vector<E
 
 std::vector<double> DotColumns(const QImage& image) {
     std::vector<double> columns;
-    for (const Dot& dot : BlueDots(image))
+    for (const Dot& dot : DotsOf(image, {kTrialBlue}))
         columns.push_back(dot.Centre.x());
     return columns;
 }

@@ -20,3 +20,21 @@ def write(path, rows, header=True):
     with open(path, "w", encoding="utf-8", newline="") as f:
         f.write((HEADER if header else "") + "".join(rows))
     return path
+
+
+DESIGN_COLUMNS = ("condition,reference_side,reference_ring_count,reference_ring_distance,"
+                  "reference_ring_radius,adjustable_ring_count,adjustable_ring_gap,"
+                  "adjustable_ring_radius,base_radius_factor").split(",")
+DEFAULT_FIGURE = "right,6,2.7,1.3,6,0.4,0.2,0.5"
+
+
+def header(designed=False, distance=False):
+    """The header of a record with the design's columns, the viewing
+    distance's, both or neither."""
+    return ",".join(COLUMNS + DESIGN_COLUMNS * designed + ["viewing_distance_cm"] * distance) + "\n"
+
+
+def designed(line, condition, figure=DEFAULT_FIGURE, distance=None):
+    """A row of `row` with the design's cells, and the distance's if given."""
+    tail = f",{distance}" if distance else ""
+    return line.rstrip("\n") + f",{condition},{figure}{tail}\n"

@@ -12,10 +12,13 @@ import subprocess
 import sys
 import tempfile
 
-from record_fixture import HEADER, row, write
+from record_fixture import DESIGN_COLUMNS, HEADER, designed, header, row, write
 
 REPORT = sys.argv[1]
 GOOD = [row("P01", 1, 130, practice=1), row("P01", 2, 132), row("P01", 3, 128, start=4)]
+DESIGNED = header(designed=True, distance=True) + "".join(
+    designed(r, "control", distance="57") for r in GOOD)
+SWAPPED = ",".join(DESIGN_COLUMNS[1::-1] + DESIGN_COLUMNS[2:])
 
 # name, files to lay out (name -> text), arguments (D/ is the directory),
 # exit code, what the message says.
@@ -30,6 +33,11 @@ REFUSALS = [
     ("a start offset that is not a number",
      {"in.csv": HEADER + GOOD[1].replace(",-6,", ",-6.5,")}, ["D/in.csv"], 2,
      "D/in.csv:2: column 7 (start_offset): '-6.5' is not a whole number"),
+    # Written back as text by --merged, where no reader takes it: only the
+    # recorder's form of a decimal.
+    ("a decimal without digits before its point",
+     {"in.csv": HEADER + GOOD[1].replace(",0.2646,", ",-.5,")}, ["D/in.csv"], 2,
+     "D/in.csv:2: column 17 (mm_per_px): '-.5' is neither empty nor a number"),
     ("practice neither 0 nor 1", {"in.csv": HEADER + GOOD[1].replace(",2,0,", ",2,yes,", 1)},
      ["D/in.csv"], 2, "D/in.csv:2: column 4 (practice): 'yes' is not 0 or 1"),
     ("a row with a column too many", {"in.csv": HEADER + GOOD[1].replace("\n", ",x\n")},
@@ -39,6 +47,35 @@ REFUSALS = [
     ("an empty file", {"in.csv": ""}, ["D/in.csv"], 2, "D/in.csv: empty file"),
     ("only practice trials", {"in.csv": HEADER + GOOD[0]}, ["D/in.csv"], 2,
      "no trials that are not practice in D/in.csv"),
+    ("the design's columns in another order",
+     {"in.csv": DESIGNED.replace(",".join(DESIGN_COLUMNS), SWAPPED, 1)}, ["D/in.csv"], 2,
+     "D/in.csv: not a PTalvik record"),
+    ("some of the design's columns", {"in.csv": HEADER.replace("\n", ",condition\n")},
+     ["D/in.csv"], 2, "D/in.csv: not a PTalvik record"),
+    ("the distance before the design",
+     {"in.csv": header(designed=True).replace(",condition", ",viewing_distance_cm,condition")},
+     ["D/in.csv"], 2, "D/in.csv: not a PTalvik record"),
+    ("a viewing distance of 0", {"in.csv": DESIGNED.replace(",57\n", ",0\n", 1)}, ["D/in.csv"],
+     2, "D/in.csv:2: column 30 (viewing_distance_cm): '0' is not a number above 0"),
+    ("a side neither right nor left", {"in.csv": DESIGNED.replace(",right,", ",up,", 1)},
+     ["D/in.csv"], 2, "D/in.csv:2: column 22 (reference_side): 'up' is not right or left"),
+    ("an empty condition", {"in.csv": DESIGNED.replace(",control,", ",,", 1)}, ["D/in.csv"], 2,
+     "D/in.csv:2: column 21 (condition): '' is empty"),
+    ("a row of the design's columns short of its distance",
+     {"in.csv": DESIGNED + designed(GOOD[1], "control").replace("\n", ",x,y\n")},
+     ["D/in.csv"], 2, "D/in.csv:5: 31 columns, where a record has 30"),
+    ("designed and plain records together",
+     {"a.csv": DESIGNED, "b.csv": HEADER + "".join(GOOD)}, ["D/a.csv", "D/b.csv"], 2,
+     "D/b.csv: a record without conditions among records with them (D/a.csv): report them apart"),
+    ("one condition, two figures",
+     {"a.csv": DESIGNED, "b.csv": DESIGNED.replace("P01", "P02").replace(",right,6,", ",right,4,")},
+     ["D/a.csv", "D/b.csv"], 2,
+     "D/b.csv:2: condition 'control' with another figure than at D/a.csv:2"),
+    ("a merged file of records with other columns",
+     {"a.csv": HEADER + "".join(GOOD),
+      "b.csv": header(distance=True) + GOOD[1].replace("\n", ",57\n")},
+     ["--merged", "D/old.csv", "D/a.csv", "D/b.csv"], 2,
+     "--merged: D/b.csv has other columns than D/a.csv"),
     ("a bad file after a good one", {"a.csv": HEADER + "".join(GOOD), "b.csv": "x\n"},
      ["D/a.csv", "D/b.csv", "--merged", "D/out.csv"], 2, "D/b.csv: not a PTalvik record"),
     ("a missing file", {}, ["D/none.csv"], 2, "cannot read D/none.csv: No such file"),
@@ -120,6 +157,15 @@ def merged_problems(folder):
     with open(svg, encoding="utf-8") as f:
         if "<svg" not in f.read():
             problems.append("the plot is no SVG")
+    # A designed class with its distance keeps its columns.
+    c = write(os.path.join(folder, "c.csv"), [DESIGNED], header=False)
+    d = write(os.path.join(folder, "d.csv"), [DESIGNED.replace("P01", "P02")], header=False)
+    run(["--merged", out, c, d])
+    with open(out, encoding="utf-8") as f:
+        if f.read() != DESIGNED + DESIGNED.replace("P01", "P02").split("\n", 1)[1]:
+            problems.append("the merged designed file is not the header and every row")
+    if run(["--format", "json", out]).stdout != run(["--format", "json", c, d]).stdout:
+        problems.append("the merged designed file reports otherwise than its parts")
     return problems
 
 

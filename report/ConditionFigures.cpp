@@ -1,0 +1,33 @@
+#include "ConditionFigures.h"
+
+#include "session/RecordColumns.h"
+
+#include <map>
+
+namespace report {
+
+namespace {
+
+// The design's columns after the condition: the figure's parameters.
+std::vector<std::string> Figure(const Trial& trial) {
+    const auto first = trial.Cells.begin() + record::Columns.size() + 1;
+    return {first, first + (kDesignColumns.size() - 1)};
+}
+
+} // namespace
+
+std::optional<InputError> ConditionFigureClash(const std::vector<Trial>& trials) {
+    std::map<std::string, const Trial*> first;
+    for (const Trial& trial : trials) {
+        if (trial.Condition.empty())
+            continue;
+        const auto [found, added] = first.try_emplace(trial.Condition, &trial);
+        if (!added && Figure(*found->second) != Figure(trial))
+            return InputError{trial.Where + ": condition '" + trial.Condition +
+                              "' with another figure than at " + found->second->Where +
+                              " (two designs that name their conditions alike?)"};
+    }
+    return std::nullopt;
+}
+
+} // namespace report

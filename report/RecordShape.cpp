@@ -1,0 +1,40 @@
+#include "RecordShape.h"
+
+#include "session/RecordColumns.h"
+
+#include <algorithm>
+
+namespace report {
+
+std::vector<std::string_view> ShapeColumns(RecordShape shape) {
+    std::vector<std::string_view> columns(record::Columns.begin(), record::Columns.end());
+    if (shape.Designed)
+        columns.insert(columns.end(), kDesignColumns.begin(), kDesignColumns.end());
+    if (shape.ViewingDistance)
+        columns.push_back(kViewingDistanceColumn);
+    return columns;
+}
+
+std::optional<RecordShape> ShapeOf(const std::vector<std::string>& header) {
+    for (const bool designed : {false, true})
+        for (const bool distance : {false, true}) {
+            const RecordShape shape{designed, distance};
+            const std::vector<std::string_view> columns = ShapeColumns(shape);
+            if (header.size() == columns.size() &&
+                std::equal(header.begin(), header.end(), columns.begin()))
+                return shape;
+        }
+    return std::nullopt;
+}
+
+std::string ShapeHeaderLine(RecordShape shape) {
+    std::string line;
+    for (std::string_view name : ShapeColumns(shape)) {
+        if (!line.empty())
+            line += ',';
+        line += name;
+    }
+    return line;
+}
+
+} // namespace report

@@ -1,0 +1,96 @@
+// libFuzzer target: any bytes as a record file. The reader either refuses
+// it with one line that starts with the file's name, or gives trials that
+// hold what their columns promise; what it gives, written as a merged file,
+// reads back as the same trials; and the report's figures of them come out
+// in every format, every figure a plain number. Any other way out (a
+// crash, a hang, a sanitizer report, an exception) is a finding too.
+#include "report/ConditionFigures.h"
+#include "report/Fields.h"
+#include "report/Formats.h"
+#include "report/MergedRecord.h"
+#include "report/RecordFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void Finding(const char* what, const std::string& detail) {
+    std::fprintf(stderr, "record_fuzz: %s: %s\n", what, detail.substr(0, 300).c_str());
+    std::abort();
+}
+
+void CheckTrial(const report::Trial& trial, report::RecordShape shape) {
+    if (trial.Participant.empty() || trial.LeftDiameter < 1 || trial.RightDiameter < 1)
+        Finding("a trial the reader should have refused", trial.Participant);
+    if (trial.Cells.size() != report::ShapeColumns(shape).size())
+        Finding("a trial with other columns than its header", trial.Participant);
+    if (shape.Designed == trial.Condition.empty())
+        Finding("a condition where the header has none, or none where it has", trial.Condition);
+    if (shape.ViewingDistance != trial.ViewingDistanceCm.has_value() ||
+        trial.ViewingDistanceCm.value_or(1) <= 0)
+        Finding("a viewing distance missing or not above 0", trial.Participant);
+}
+
+// A merged file must read back as the trials it was written from.
+void CheckMerged(const report::RecordFile& file) {
+    const auto again =
+        report::ParseRecordText("merged.csv", report::MergedRecord(file.Trials, file.Shape));
+    if (const auto* error = std::get_if<report::InputError>(&again))
+        Finding("a merged file its own reader refuses", error->Message);
+    const auto& read = std::get<report::RecordFile>(again);
+    if (read.Trials.size() != file.Trials.size() || !read.Skipped.empty() ||
+        !(read.Shape == file.Shape))
+        Finding("a merged file that reads back otherwise", std::to_string(read.Trials.size()));
+}
+
+void CheckNumbers(const std::vector<report::Field>& fields) {
+    for (const report::Field& field : fields)
+        if (!field.IsText && field.Value &&
+            field.Value->find_first_not_of("0123456789-+.e") != std::string::npos)
+            Finding("a figure that is no number", std::string(field.Key) + " " + *field.Value);
+}
+
+void CheckSummary(const std::vector<report::Trial>& trials) {
+    if (std::all_of(trials.begin(), trials.end(),
+                    [](const report::Trial& trial) { return trial.Practice; }))
+        return; // ptalvik-report refuses these before any figure
+    const std::vector<report::Group> groups = report::GroupTrials(trials);
+    const report::ClassSummary summary = report::Summarize(groups, report::ConditionOrder(trials));
+    for (const report::GroupSummary& group : summary.Groups)
+        CheckNumbers(report::GroupFields(group, summary.Shape));
+    for (const report::PooledSummary& pooled : summary.Pooled)
+        CheckNumbers(report::PooledFields(pooled, summary.Shape));
+    CheckNumbers(report::AnovaFields(summary.Tests.Anova));
+    for (const report::ControlComparison& comparison : summary.Tests.AgainstControl)
+        CheckNumbers(report::ControlComparisonFields(comparison));
+    if (report::TextTable(summary).empty() || report::CsvTable(summary).empty() ||
+        report::JsonDocument(summary).empty())
+        Finding("an empty output", "");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto read = report::ParseRecordText("fuzz.csv", text);
+    if (const auto* error = std::get_if<report::InputError>(&read)) {
+        if (error->Message.rfind("fuzz.csv", 0) != 0 ||
+            error->Message.find('\n') != std::string::npos)
+            Finding("an unclear refusal", error->Message);
+        return 0;
+    }
+    const auto& file = std::get<report::RecordFile>(read);
+    for (const report::Trial& trial : file.Trials)
+        CheckTrial(trial, file.Shape);
+    CheckMerged(file);
+    if (const auto clash = report::ConditionFigureClash(file.Trials)) {
+        if (clash->Message.rfind("fuzz.csv:", 0) != 0)
+            Finding("an unclear refusal", clash->Message);
+        return 0; // ptalvik-report refuses these too
+    }
+    CheckSummary(file.Trials);
+    return 0;
+}
