@@ -1,5 +1,7 @@
 #include "ClassChart.h"
 
+#include "translations/Translate.h"
+
 #include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -12,6 +14,11 @@
 namespace report {
 
 namespace {
+
+// A label of the plot, marked for lupdate, in the language chosen.
+QString ChartText(const char* source) {
+    return QString::fromStdString(text::translate("ptalvik-report", source));
+}
 
 // Trials spread over the left of their column in trial order; the mean and
 // its interval stand to the right.
@@ -80,19 +87,21 @@ struct Columns {
 Columns BuildColumns(const std::vector<Group>& groups, const ClassSummary& summary) {
     const QBrush filled(kTrialColour);
     Columns columns{
-        Dots(QStringLiteral("trial"), QScatterSeries::MarkerShapeCircle, kTrialColour, filled, 9),
-        Dots(QStringLiteral("practice trial"), QScatterSeries::MarkerShapeCircle, kTrialColour,
-             Qt::NoBrush, 9),
-        Dots(QStringLiteral("mean and its 95% interval"),
+        Dots(ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "trial")),
+             QScatterSeries::MarkerShapeCircle, kTrialColour, filled, 9),
+        Dots(ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "practice trial")),
+             QScatterSeries::MarkerShapeCircle, kTrialColour, Qt::NoBrush, 9),
+        Dots(ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "mean and its 95% interval")),
              QScatterSeries::MarkerShapeRotatedRectangle, kMeanColour, QBrush(kMeanColour), 12),
         {}};
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const double x = static_cast<double>(i);
         AddTrialDots(groups[i], static_cast<int>(i), columns.Trials, columns.Practice);
         const double right = RightDiameter(groups[i]);
-        columns.Lines.push_back(
-            Segment({x - 0.5, right}, {x + 0.5, right}, kReferenceColour,
-                    i == 0 ? QStringLiteral("right circle's diameter") : QString()));
+        columns.Lines.push_back(Segment(
+            {x - 0.5, right}, {x + 0.5, right}, kReferenceColour,
+            i == 0 ? ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "right circle's diameter"))
+                   : QString()));
         const std::optional<SampleFigures>& left = summary.Groups[i].LeftDiameter;
         if (left)
             columns.Means->append(x + kMeanAt, left->Mean);
@@ -105,7 +114,7 @@ Columns BuildColumns(const std::vector<Group>& groups, const ClassSummary& summa
 
 QCategoryAxis* ParticipantAxis(const std::vector<Group>& groups) {
     auto* axis = new QCategoryAxis;
-    axis->setTitleText(QStringLiteral("participant"));
+    axis->setTitleText(ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "participant")));
     axis->setRange(-0.5, static_cast<double>(groups.size()) - 0.5);
     axis->setStartValue(-0.5);
     for (std::size_t i = 0; i < groups.size(); ++i)
@@ -133,7 +142,8 @@ QValueAxis* DiameterAxis(const Columns& columns) {
         }
     const double pad = std::max(1.0, (high - low) * 0.08);
     auto* axis = new QValueAxis;
-    axis->setTitleText(QStringLiteral("matched left diameter (px)"));
+    axis->setTitleText(
+        ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "matched left diameter (px)")));
     // An interval of few trials can reach below 0, where no diameter lies.
     axis->setRange(std::max(0.0, low - pad), high + pad);
     axis->applyNiceNumbers();
@@ -145,7 +155,8 @@ QValueAxis* DiameterAxis(const Columns& columns) {
 
 QChart* BuildClassChart(const std::vector<Group>& groups, const ClassSummary& summary) {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Matched left diameter per participant"));
+    chart->setTitle(
+        ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "Matched left diameter per participant")));
     chart->legend()->setAlignment(Qt::AlignBottom);
     Columns columns = BuildColumns(groups, summary);
     QCategoryAxis* x = ParticipantAxis(groups);

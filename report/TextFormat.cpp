@@ -1,5 +1,6 @@
 #include "Fields.h"
 #include "Formats.h"
+#include "translations/Translate.h"
 
 #include <algorithm>
 
@@ -9,8 +10,20 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-const Row kHeading = {"participant", "session", "trials",   "left px", "SD px",  "right px",
-                      "illusion %",  "SD %",    "95% CI %", "below %", "above %"};
+// The column headings, in the language chosen.
+Row Heading() {
+    return {text::translate("ptalvik-report", "participant"),
+            text::translate("ptalvik-report", "session"),
+            text::translate("ptalvik-report", "trials"),
+            text::translate("ptalvik-report", "left px"),
+            text::translate("ptalvik-report", "SD px"),
+            text::translate("ptalvik-report", "right px"),
+            text::translate("ptalvik-report", "illusion %"),
+            text::translate("ptalvik-report", "SD %"),
+            text::translate("ptalvik-report", "95% CI %"),
+            text::translate("ptalvik-report", "below %"),
+            text::translate("ptalvik-report", "above %")};
+}
 
 std::string Value(const std::vector<Field>& fields, std::string_view key) {
     for (const Field& field : fields)
@@ -35,7 +48,7 @@ Row FigureCells(const std::vector<Field>& fields) {
 }
 
 std::string Aligned(const std::vector<Row>& rows) {
-    std::vector<std::size_t> widths(kHeading.size(), 0);
+    std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i)
             widths[i] = std::max(widths[i], row[i].size());
@@ -52,32 +65,42 @@ std::string Aligned(const std::vector<Row>& rows) {
 }
 
 std::string TestLine(const PooledSummary& pooled) {
-    const std::string what = "t test of the illusion against 0, over participants: ";
     const std::vector<Field> fields = PooledFields(pooled);
     if (pooled.IllusionTest)
-        return what + "t(" + Value(fields, "df") + ") = " + Value(fields, "t") +
-               ", p = " + Value(fields, "p") + '\n';
+        return text::Fill(text::translate("ptalvik-report",
+                                          "t test of the illusion against 0, over "
+                                          "participants: t(%1) = %2, p = %3\n"),
+                          {Value(fields, "df"), Value(fields, "t"), Value(fields, "p")});
     if (pooled.Participants < 2)
-        return what + "not defined with fewer than two participants\n";
-    return what + "not defined: every participant's mean illusion is the same\n";
+        return text::translate("ptalvik-report",
+                               "t test of the illusion against 0, over participants: "
+                               "not defined with fewer than two participants\n");
+    return text::translate("ptalvik-report",
+                           "t test of the illusion against 0, over participants: not "
+                           "defined: every participant's mean illusion is the "
+                           "same\n");
 }
 
 } // namespace
 
 std::string TextTable(const ClassSummary& summary) {
-    std::vector<Row> rows = {kHeading};
+    std::vector<Row> rows = {Heading()};
     for (const GroupSummary& group : summary.Groups) {
         Row row = {group.Participant, group.Session};
         const Row figures = FigureCells(GroupFields(group));
         row.insert(row.end(), figures.begin(), figures.end());
         rows.push_back(row);
     }
-    Row pooled = {"mean of " + std::to_string(summary.Pooled.Participants) + " participants", ""};
+    Row pooled = {text::Fill(text::translate("ptalvik-report", "mean of %1 participants"),
+                             {std::to_string(summary.Pooled.Participants)}),
+                  ""};
     const Row figures = FigureCells(PooledFields(summary.Pooled));
     pooled.insert(pooled.end(), figures.begin(), figures.end());
     rows.push_back(pooled);
     return Aligned(rows) + TestLine(summary.Pooled) +
-           "(-: not defined, for a single trial or participant or none of that kind)\n";
+           text::translate("ptalvik-report",
+                           "(-: not defined, for a single trial or participant or none "
+                           "of that kind)\n");
 }
 
 } // namespace report

@@ -1,5 +1,7 @@
 #include "ReportRun.h"
 
+#include "translations/Translate.h"
+
 #include "app/common/SavedFiles.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
@@ -80,9 +82,10 @@ int RunReport(const ReportRequest& request, char* programPath) {
     const Inputs& inputs = std::get<Inputs>(read);
     if (std::all_of(inputs.Trials.begin(), inputs.Trials.end(),
                     [](const report::Trial& trial) { return trial.Practice; }))
-        return Fail("no trials that are not practice in " +
-                        request.Inputs.join(QStringLiteral(", ")).toStdString(),
-                    2);
+        return Fail(
+            text::Fill(text::translate("ptalvik-report", "no trials that are not practice in %1"),
+                       {request.Inputs.join(QStringLiteral(", ")).toStdString()}),
+            2);
     const std::vector<report::Group> groups = report::GroupTrials(inputs.Trials);
     const report::ClassSummary summary = report::Summarize(groups);
 
@@ -100,6 +103,6 @@ int RunReport(const ReportRequest& request, char* programPath) {
         std::fprintf(stderr, "ptalvik-report: %s\n", skipped.c_str());
     const std::string printed = Printed(request.Format, summary);
     if (std::fputs(printed.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
-        return Fail("cannot write to standard output", 1);
+        return Fail(text::translate("ptalvik-report", "cannot write to standard output"), 1);
     return 0;
 }
