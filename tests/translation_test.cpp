@@ -7,6 +7,7 @@
 #include "report/Formats.h"
 #include "report/Grouping.h"
 #include "report/RecordFile.h"
+#include "session/RecordColumns.h"
 #include "session/RecordFile.h"
 #include "session/SessionOptions.h"
 #include "session/Summary.h"
@@ -192,6 +193,21 @@ class TranslationTest : public QObject {
         lines.removeFirst();
         for (const QString& line : lines)
             QVERIFY2(line.startsWith(kMark), qPrintable(line));
+    }
+
+    // Its refusals: the file's name and line lead, the words are marked, the
+    // cell's problem too.
+    void theReportsRefusalsAreMarked() {
+        const auto empty = report::ParseRecordText("x.csv", "");
+        Marked(std::get<report::InputError>(empty).Message);
+        // A row of empty cells: the participant's is the first refused.
+        const auto badCell = report::ParseRecordText(
+            "x.csv",
+            record::HeaderLine() + "\n" + std::string(record::Columns.size() - 1, ',') + "\n");
+        const QString message =
+            QString::fromStdString(std::get<report::InputError>(badCell).Message);
+        QVERIFY2(message.startsWith(QStringLiteral("x.csv:2: ") + kMark), qPrintable(message));
+        QVERIFY2(message.count(kMark) == 2, qPrintable(message));
     }
 };
 

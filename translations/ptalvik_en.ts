@@ -560,5 +560,69 @@ one-sample t test of the illusion against 0.
         <translation>(-: not defined, for a single trial or participant or none of that kind)
 </translation>
     </message>
+    <message>
+        <source>is empty</source>
+        <translation>is empty</translation>
+    </message>
+    <message>
+        <source>is not a whole number of 0 or more</source>
+        <translation>is not a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>is not a whole number of 1 or more</source>
+        <translation>is not a whole number of 1 or more</translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation>is not a whole number</translation>
+    </message>
+    <message>
+        <source>is not 0 or 1</source>
+        <translation>is not 0 or 1</translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation>is not a number</translation>
+    </message>
+    <message>
+        <source>is neither empty nor a number</source>
+        <translation>is neither empty nor a number</translation>
+    </message>
+    <message>
+        <source>is neither empty nor a whole number</source>
+        <translation>is neither empty nor a whole number</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1 (%2): &apos;%3&apos; %4</source>
+        <translation>column %1 (%2): &apos;%3&apos; %4</translation>
+    </message>
+    <message>
+        <source>%1: empty file, not a PTalvik record</source>
+        <translation>%1: empty file, not a PTalvik record</translation>
+    </message>
+    <message>
+        <source>broken quoting (RFC 4180)</source>
+        <translation>broken quoting (RFC 4180)</translation>
+    </message>
+    <message>
+        <source>%1: not a PTalvik record (its first line is not the header %2)</source>
+        <translation>%1: not a PTalvik record (its first line is not the header %2)</translation>
+    </message>
+    <message>
+        <source>%1 columns, where a record has %2</source>
+        <translation>%1 columns, where a record has %2</translation>
+    </message>
+    <message>
+        <source>skipped: a row cut short (%1 of %2 columns)</source>
+        <translation>skipped: a row cut short (%1 of %2 columns)</translation>
+    </message>
+    <message>
+        <source>skipped: the last line has no line end (a row left unfinished when the recorder stopped)</source>
+        <translation>skipped: the last line has no line end (a row left unfinished when the recorder stopped)</translation>
+    </message>
 </context>
 </TS>

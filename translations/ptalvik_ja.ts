@@ -495,5 +495,69 @@ one-sample t test of the illusion against 0.
 </source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole number of 0 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole number of 1 or more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not 0 or 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is neither empty nor a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is neither empty nor a whole number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>column %1 (%2): &apos;%3&apos; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: empty file, not a PTalvik record</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>broken quoting (RFC 4180)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a PTalvik record (its first line is not the header %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 columns, where a record has %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped: a row cut short (%1 of %2 columns)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped: the last line has no line end (a row left unfinished when the recorder stopped)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>
