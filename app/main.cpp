@@ -3,8 +3,10 @@
 // --record, every trial is kept as a row of a CSV file.
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
-#include "startup/FontConfigPreload.h"
 #include "session/RecordedSession.h"
+#include "startup/FontConfigPreload.h"
+#include "translations/Language.h"
+#include "translations/Translate.h"
 #include "window/MissingGlyphs.h"
 #include "window/UTalvik.h"
 
@@ -40,15 +42,27 @@ int RunWindow(char* programName) {
     return 0;
 }
 
+// The arguments after the program's name, --language taken out and obeyed;
+// or a message about it.
+std::variant<std::vector<std::string>, std::string> ArgumentsInLanguage(int argc, char* argv[]) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const QString error = SetUpLanguage(arguments); !error.isEmpty())
+        return error.toStdString();
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const auto arguments = ArgumentsInLanguage(argc, argv);
+    if (const auto* error = std::get_if<std::string>(&arguments))
+        return Refuse(*error + text::translate("ptalvik", " (see --help)"));
     const session::Command command =
-        session::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
+        session::ParseArguments(std::get<std::vector<std::string>>(arguments));
     if (const auto* error = std::get_if<session::UsageError>(&command))
-        return Refuse(error->Message + " (see --help)");
+        return Refuse(error->Message + text::translate("ptalvik", " (see --help)"));
     if (std::holds_alternative<session::HelpRequest>(command)) {
-        std::fputs(session::Usage, stdout);
+        std::fputs(session::Usage().c_str(), stdout);
         return 0;
     }
     if (std::holds_alternative<session::VersionRequest>(command)) {

@@ -2,12 +2,14 @@
 
 #include "Form.h"
 #include "MulDiv.h"
+#include "PropertyValue.h"
 
 TControl::TControl(QWidget& widget, TForm& owner) : widget_(widget), owner_(owner) {
     owner.InsertControl(Badge<TControl>(), *this);
     RegisterBoundsProperties(widget);
-    RegisterProperty(QStringLiteral("Caption"),
-                     [this](const TPropertyValue& v) { SetCaption(v.AsString()); });
+    RegisterProperty(QStringLiteral("Caption"), [this](const TPropertyValue& v) {
+        SetCaption(DefinitionCaption(v.AsString()));
+    });
     RegisterProperty(QStringLiteral("Visible"),
                      [this](const TPropertyValue& v) { SetVisible(v.AsBoolean()); });
     RegisterProperty(QStringLiteral("Enabled"),

@@ -16,8 +16,9 @@ TForm::TForm() : canvas_(clBtnFace), presenter_(std::make_unique<BackingStorePre
     canvas_.NewPixels = [this](QSize size) { return presenter_->NewPixels(size); };
 
     RegisterBoundsProperties(*this);
-    RegisterProperty(QStringLiteral("Caption"),
-                     [this](const TPropertyValue& v) { setWindowTitle(v.AsString()); });
+    RegisterProperty(QStringLiteral("Caption"), [this](const TPropertyValue& v) {
+        setWindowTitle(DefinitionCaption(v.AsString()));
+    });
     RegisterProperty(QStringLiteral("Color"), [this](const TPropertyValue& v) {
         // The ground new client area takes.
         const TColor color = v.AsColor();

@@ -1,5 +1,7 @@
 #include "PropertyValue.h"
 
+#include "translations/Translate.h"
+
 #include <QHash>
 
 #include <limits>
@@ -55,4 +57,9 @@ QStringList TPropertyValue::AsSet() const {
     if (kind != Kind::Set)
         throw EPropertyValue(QStringLiteral("a set is expected"));
     return items;
+}
+
+String DefinitionCaption(const String& caption) {
+    const std::string source = caption.toStdString();
+    return QString::fromStdString(text::translate("WindowDefinition", source.c_str()));
 }

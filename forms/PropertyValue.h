@@ -29,3 +29,8 @@ struct TPropertyValue {
     TColor AsColor() const;
     QStringList AsSet() const;
 };
+
+// A caption as the definition gives it, in the language chosen at start-up:
+// looked up in context "WindowDefinition", where the window's own sources
+// list it for Qt Linguist (which does not read definitions).
+String DefinitionCaption(const String& caption);

@@ -1,5 +1,7 @@
 #include "CellChecks.h"
 
+#include "translations/Translate.h"
+
 #include <charconv>
 #include <climits>
 #include <map>
@@ -95,11 +97,12 @@ bool IsDigits(std::string_view cell) {
     return !cell.empty() && cell.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-std::optional<std::string> WholeProblem(std::string_view cell, long long lowest, const char* what) {
+// A cell's problem, in the language chosen.
+using Problem = std::optional<std::string>;
+
+bool WholeFrom(std::string_view cell, long long lowest) {
     const std::optional<long long> value = ParseWhole(cell);
-    if (!value || *value < lowest)
-        return std::string("is not ") + what;
-    return std::nullopt;
+    return value && *value >= lowest;
 }
 
 } // namespace
@@ -107,36 +110,45 @@ std::optional<std::string> WholeProblem(std::string_view cell, long long lowest,
 std::optional<std::string> CellProblem(std::string_view column, std::string_view cell) {
     switch (ColumnKind(column)) {
     case Kind::Label:
-        return cell.empty() ? std::optional<std::string>("is empty") : std::nullopt;
+        return cell.empty() ? Problem(text::translate("ptalvik-report", "is empty")) : std::nullopt;
     case Kind::Text:
         return std::nullopt;
     case Kind::Count:
-        return WholeProblem(cell, 0, "a whole number of 0 or more");
+        return WholeFrom(cell, 0) ? std::nullopt
+                                  : Problem(text::translate("ptalvik-report",
+                                                            "is not a whole number of 0 or more"));
     case Kind::Positive:
-        return WholeProblem(cell, 1, "a whole number of 1 or more");
+        return WholeFrom(cell, 1) ? std::nullopt
+                                  : Problem(text::translate("ptalvik-report",
+                                                            "is not a whole number of 1 or more"));
     case Kind::Whole:
-        return WholeProblem(cell, LLONG_MIN, "a whole number");
+        return WholeFrom(cell, LLONG_MIN)
+                   ? std::nullopt
+                   : Problem(text::translate("ptalvik-report", "is not a whole number"));
     case Kind::Flag:
-        return cell == "0" || cell == "1" ? std::nullopt
-                                          : std::optional<std::string>("is not 0 or 1");
+        return cell == "0" || cell == "1"
+                   ? std::nullopt
+                   : Problem(text::translate("ptalvik-report", "is not 0 or 1"));
     case Kind::Decimal:
-        return IsDecimal(cell) ? std::nullopt : std::optional<std::string>("is not a number");
+        return IsDecimal(cell) ? std::nullopt
+                               : Problem(text::translate("ptalvik-report", "is not a number"));
     case Kind::PositiveDecimal:
         return ParseDecimal(cell).value_or(0) > 0
                    ? std::nullopt
-                   : std::optional<std::string>("is not a number above 0");
+                   : Problem(text::translate("ptalvik-report", "is not a number above 0"));
     case Kind::OptionalDecimal:
         return cell.empty() || IsDecimal(cell)
                    ? std::nullopt
-                   : std::optional<std::string>("is neither empty nor a number");
+                   : Problem(text::translate("ptalvik-report", "is neither empty nor a number"));
     case Kind::Seed:
         return cell.empty() || IsDigits(cell)
                    ? std::nullopt
-                   : std::optional<std::string>("is neither empty nor a whole number");
+                   : Problem(
+                         text::translate("ptalvik-report", "is neither empty nor a whole number"));
     case Kind::Side:
         return cell == "right" || cell == "left"
                    ? std::nullopt
-                   : std::optional<std::string>("is not right or left");
+                   : Problem(text::translate("ptalvik-report", "is not right or left"));
     }
     return std::nullopt;
 }

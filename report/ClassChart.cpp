@@ -1,5 +1,7 @@
 #include "ClassChart.h"
 
+#include "translations/Translate.h"
+
 #include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -13,6 +15,11 @@
 namespace report {
 
 namespace {
+
+// A label of the plot, marked for lupdate, in the language chosen.
+QString ChartText(const char* source) {
+    return QString::fromStdString(text::translate("ptalvik-report", source));
+}
 
 // Trials spread over the left of their column in trial order; the mean and
 // its interval stand to the right.
@@ -87,11 +94,13 @@ void AddTrialSeries(Columns& columns, const std::vector<std::string>& conditions
         const QColor colour = ConditionColour(j);
         const bool named = !conditions[j].empty();
         columns.Trials.push_back(
-            Dots(named ? QString::fromStdString(conditions[j]) : QStringLiteral("trial"),
+            Dots(named ? QString::fromStdString(conditions[j])
+                       : ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "trial")),
                  QScatterSeries::MarkerShapeCircle, colour, QBrush(colour), 9));
         // Practice trials take the first condition: one legend entry will do.
-        columns.Practice.push_back(Dots(j == 0 ? QStringLiteral("practice trial") : QString(),
-                                        QScatterSeries::MarkerShapeCircle, colour, Qt::NoBrush, 9));
+        columns.Practice.push_back(Dots(
+            j == 0 ? ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "practice trial")) : QString(),
+            QScatterSeries::MarkerShapeCircle, colour, Qt::NoBrush, 9));
     }
 }
 
@@ -118,12 +127,12 @@ namespace {
 
 Columns BuildColumns(const std::vector<Group>& groups, const ClassSummary& summary) {
     const std::vector<std::string> conditions = Conditions(summary);
-    Columns columns{{},
-                    {},
-                    Dots(QStringLiteral("mean and its 95% interval"),
-                         QScatterSeries::MarkerShapeRotatedRectangle, kMeanColour,
-                         QBrush(kMeanColour), 12),
-                    {}};
+    Columns columns{
+        {},
+        {},
+        Dots(ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "mean and its 95% interval")),
+             QScatterSeries::MarkerShapeRotatedRectangle, kMeanColour, QBrush(kMeanColour), 12),
+        {}};
     AddTrialSeries(columns, conditions);
     for (std::size_t i = 0; i < groups.size(); ++i) {
         const double x = static_cast<double>(i);
@@ -132,9 +141,10 @@ Columns BuildColumns(const std::vector<Group>& groups, const ClassSummary& summa
             conditions.begin());
         AddTrialDots(groups[i], static_cast<int>(i), columns.Trials[j], columns.Practice[j]);
         const double right = RightDiameter(groups[i]);
-        columns.Lines.push_back(
-            Segment({x - 0.5, right}, {x + 0.5, right}, kReferenceColour,
-                    i == 0 ? QStringLiteral("right circle's diameter") : QString()));
+        columns.Lines.push_back(Segment(
+            {x - 0.5, right}, {x + 0.5, right}, kReferenceColour,
+            i == 0 ? ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "right circle's diameter"))
+                   : QString()));
         const std::optional<SampleFigures>& left = summary.Groups[i].LeftDiameter;
         if (left)
             columns.Means->append(x + kMeanAt, left->Mean);
@@ -148,7 +158,7 @@ Columns BuildColumns(const std::vector<Group>& groups, const ClassSummary& summa
 // One label per participant and session, over its columns.
 QCategoryAxis* ParticipantAxis(const std::vector<Group>& groups) {
     auto* axis = new QCategoryAxis;
-    axis->setTitleText(QStringLiteral("participant"));
+    axis->setTitleText(ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "participant")));
     axis->setRange(-0.5, static_cast<double>(groups.size()) - 0.5);
     axis->setStartValue(-0.5);
     int labels = 0;
@@ -185,7 +195,8 @@ QValueAxis* DiameterAxis(const Columns& columns) {
         }
     const double pad = std::max(1.0, (high - low) * 0.08);
     auto* axis = new QValueAxis;
-    axis->setTitleText(QStringLiteral("matched left diameter (px)"));
+    axis->setTitleText(
+        ChartText(QT_TRANSLATE_NOOP("ptalvik-report", "matched left diameter (px)")));
     // An interval of few trials can reach below 0, where no diameter lies.
     axis->setRange(std::max(0.0, low - pad), high + pad);
     axis->applyNiceNumbers();
@@ -197,9 +208,12 @@ QValueAxis* DiameterAxis(const Columns& columns) {
 
 QChart* BuildClassChart(const std::vector<Group>& groups, const ClassSummary& summary) {
     auto* chart = new QChart;
-    chart->setTitle(summary.Shape.Designed
-                        ? QStringLiteral("Matched left diameter per participant and condition")
-                        : QStringLiteral("Matched left diameter per participant"));
+    chart->setTitle(
+        summary.Shape.Designed
+            ? ChartText(QT_TRANSLATE_NOOP("ptalvik-report",
+                                          "Matched left diameter per participant and condition"))
+            : ChartText(
+                  QT_TRANSLATE_NOOP("ptalvik-report", "Matched left diameter per participant")));
     chart->legend()->setAlignment(Qt::AlignBottom);
     Columns columns = BuildColumns(groups, summary);
     QCategoryAxis* x = ParticipantAxis(groups);

@@ -1,5 +1,7 @@
 #include "ClassPlot.h"
 
+#include "translations/Translate.h"
+
 #include "ClassChart.h"
 
 #include <QBuffer>
@@ -44,7 +46,8 @@ QByteArray Svg(QGraphicsScene& scene, QSize size) {
     // reader shows the SVG at the PNG's size.
     generator.setResolution(96);
     generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QStringLiteral("Matched left diameter per participant"));
+    generator.setTitle(QString::fromStdString(
+        text::translate("ptalvik-report", "Matched left diameter per participant")));
     Draw(scene, generator, size);
     return bytes;
 }

@@ -1,6 +1,7 @@
 #include "ConditionFigures.h"
 
 #include "session/RecordColumns.h"
+#include "translations/Translate.h"
 
 #include <map>
 
@@ -23,9 +24,11 @@ std::optional<InputError> ConditionFigureClash(const std::vector<Trial>& trials)
             continue;
         const auto [found, added] = first.try_emplace(trial.Condition, &trial);
         if (!added && Figure(*found->second) != Figure(trial))
-            return InputError{trial.Where + ": condition '" + trial.Condition +
-                              "' with another figure than at " + found->second->Where +
-                              " (two designs that name their conditions alike?)"};
+            return InputError{text::Fill(
+                text::translate("ptalvik-report", "%1: condition '%2' with another figure than at "
+                                                  "%3 (two designs that name their conditions "
+                                                  "alike?)"),
+                {trial.Where, trial.Condition, found->second->Where})};
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "CellChecks.h"
 #include "CsvReading.h"
 #include "session/RecordColumns.h"
+#include "translations/Translate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -17,17 +18,22 @@ std::string At(const std::string& path, int line) {
     return path + ':' + std::to_string(line) + ": ";
 }
 
+std::string CannotRead(const std::string& path) {
+    return text::Fill(text::translate("ptalvik-report", "cannot read %1: %2"),
+                      {path, std::strerror(errno)});
+}
+
 std::optional<std::string> ReadAll(const std::string& path, std::string& text) {
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                std::fclose);
     if (!file)
-        return "cannot read " + path + ": " + std::strerror(errno);
+        return CannotRead(path);
     char buffer[65536];
     std::size_t count = 0;
     while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
         text.append(buffer, count);
     if (std::ferror(file.get()))
-        return "cannot read " + path + ": " + std::strerror(errno);
+        return CannotRead(path);
     return std::nullopt;
 }
 
@@ -46,9 +52,11 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
                                          const std::vector<std::string_view>& columns) {
     for (std::size_t i = 0; i < row.Fields.size(); ++i) {
         if (const auto problem = CellProblem(columns[i], row.Fields[i]))
-            return InputError{At(path, row.Line) + "column " + std::to_string(i + 1) + " (" +
-                              std::string(columns[i]) + "): '" + Shown(row.Fields[i]) + "' " +
-                              *problem};
+            return InputError{
+                At(path, row.Line) +
+                text::Fill(text::translate("ptalvik-report", "column %1 (%2): '%3' %4"),
+                           {std::to_string(i + 1), std::string(columns[i]), Shown(row.Fields[i]),
+                            *problem})};
     }
     const auto cell = [&row](std::string_view column) -> const std::string& {
         return row.Fields[record::ColumnIndex(column)];
@@ -77,16 +85,20 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
 std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
                                                      const std::string& text) {
     if (text.empty())
-        return InputError{path + ": empty file, not a PTalvik record"};
+        return InputError{text::Fill(
+            text::translate("ptalvik-report", "%1: empty file, not a PTalvik record"), {path})};
     const CsvText csv = SplitCsv(text);
     if (csv.MalformedLine != 0)
-        return InputError{At(path, csv.MalformedLine) + "broken quoting (RFC 4180)"};
+        return InputError{At(path, csv.MalformedLine) +
+                          text::translate("ptalvik-report", "broken quoting (RFC 4180)")};
     const std::optional<RecordShape> shape =
         csv.Records.empty() ? std::nullopt : ShapeOf(csv.Records.front().Fields);
     if (!shape)
-        return InputError{path + ": not a PTalvik record (its first line is not the header " +
-                          record::HeaderLine() + ", with or without the design's and the " +
-                          "viewing distance's columns after it)"};
+        return InputError{text::Fill(
+            text::translate("ptalvik-report",
+                            "%1: not a PTalvik record (its first line is not the header %2, with "
+                            "or without the design's and the viewing distance's columns after it)"),
+            {path, record::HeaderLine()})};
     RecordFile file;
     file.Shape = *shape;
     const std::vector<std::string_view> names = ShapeColumns(*shape);
@@ -94,14 +106,18 @@ std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
     for (std::size_t i = 1; i < csv.Records.size(); ++i) {
         const CsvRecord& row = csv.Records[i];
         if (row.Fields.size() > columns)
-            return InputError{At(path, row.Line) + std::to_string(row.Fields.size()) +
-                              " columns, where a record has " + std::to_string(columns)};
+            return InputError{
+                At(path, row.Line) +
+                text::Fill(text::translate("ptalvik-report", "%1 columns, where a record has %2"),
+                           {std::to_string(row.Fields.size()), std::to_string(columns)})};
         if (row.Fields.size() < columns) {
             // A row cut off by a power cut, which the recorder ends before
             // writing the next one.
-            file.Skipped.push_back(At(path, row.Line) + "skipped: a row cut short (" +
-                                   std::to_string(row.Fields.size()) + " of " +
-                                   std::to_string(columns) + " columns)");
+            file.Skipped.push_back(
+                At(path, row.Line) +
+                text::Fill(text::translate("ptalvik-report",
+                                           "skipped: a row cut short (%1 of %2 columns)"),
+                           {std::to_string(row.Fields.size()), std::to_string(columns)}));
             continue;
         }
         auto trial = RowTrial(path, row, *shape, names);
@@ -111,8 +127,10 @@ std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
     }
     if (csv.UnendedLine != 0)
         file.Skipped.push_back(At(path, csv.UnendedLine) +
-                               "skipped: the last line has no line end (a row left "
-                               "unfinished when the recorder stopped)");
+                               text::translate("ptalvik-report",
+                                               "skipped: the last line has no line end (a "
+                                               "row left unfinished when the recorder "
+                                               "stopped)"));
     return file;
 }
 

@@ -1,5 +1,6 @@
 #include "Fields.h"
 #include "Formats.h"
+#include "translations/Translate.h"
 
 #include <algorithm>
 
@@ -9,17 +10,38 @@ namespace {
 
 using Row = std::vector<std::string>;
 
-const Row kFigureHeading = {"trials", "left px",  "SD px",   "right px", "illusion %",
-                            "SD %",   "95% CI %", "below %", "above %"};
-const Row kSizeHeading = {"left mm", "SD mm", "right mm", "left deg", "SD deg", "right deg"};
+Row FigureHeading() {
+    return {text::translate("ptalvik-report", "trials"),
+            text::translate("ptalvik-report", "left px"),
+            text::translate("ptalvik-report", "SD px"),
+            text::translate("ptalvik-report", "right px"),
+            text::translate("ptalvik-report", "illusion %"),
+            text::translate("ptalvik-report", "SD %"),
+            text::translate("ptalvik-report", "95% CI %"),
+            text::translate("ptalvik-report", "below %"),
+            text::translate("ptalvik-report", "above %")};
+}
+
+Row SizeHeading() {
+    return {text::translate("ptalvik-report", "left mm"),
+            text::translate("ptalvik-report", "SD mm"),
+            text::translate("ptalvik-report", "right mm"),
+            text::translate("ptalvik-report", "left deg"),
+            text::translate("ptalvik-report", "SD deg"),
+            text::translate("ptalvik-report", "right deg")};
+}
 
 Row Heading(RecordShape shape) {
-    Row heading = {"participant", "session"};
+    Row heading = {text::translate("ptalvik-report", "participant"),
+                   text::translate("ptalvik-report", "session")};
     if (shape.Designed)
-        heading.push_back("condition");
-    heading.insert(heading.end(), kFigureHeading.begin(), kFigureHeading.end());
-    if (shape.ViewingDistance)
-        heading.insert(heading.end(), kSizeHeading.begin(), kSizeHeading.end());
+        heading.push_back(text::translate("ptalvik-report", "condition"));
+    const Row figures = FigureHeading();
+    heading.insert(heading.end(), figures.begin(), figures.end());
+    if (shape.ViewingDistance) {
+        const Row sizes = SizeHeading();
+        heading.insert(heading.end(), sizes.begin(), sizes.end());
+    }
     return heading;
 }
 
@@ -71,43 +93,60 @@ std::string TestResult(const std::vector<Field>& fields) {
 }
 
 std::string TestLine(const PooledSummary& pooled, RecordShape shape) {
-    const std::string what = "t test of the illusion against 0, over participants" +
-                             (shape.Designed ? ", " + pooled.Condition : std::string()) + ": ";
+    const std::string what =
+        shape.Designed
+            ? text::Fill(
+                  text::translate("ptalvik-report",
+                                  "t test of the illusion against 0, over participants, %1: "),
+                  {pooled.Condition})
+            : text::translate("ptalvik-report",
+                              "t test of the illusion against 0, over participants: ");
     if (pooled.IllusionTest)
         return what + TestResult(PooledFields(pooled, shape)) + '\n';
     if (pooled.Participants < 2)
-        return what + "not defined with fewer than two participants\n";
-    return what + "not defined: every participant's mean illusion is the same\n";
+        return what +
+               text::translate("ptalvik-report", "not defined with fewer than two participants\n");
+    return what + text::translate("ptalvik-report",
+                                  "not defined: every participant's mean illusion is the same\n");
 }
 
 std::string AnovaLine(const ConditionAnova& anova) {
     const std::vector<Field> fields = AnovaFields(anova);
-    const std::string what = "repeated-measures ANOVA of the illusion over the " +
-                             std::to_string(anova.Conditions) + " conditions, " +
-                             std::to_string(anova.Participants) +
-                             " participants with trials in each: ";
+    const std::string what = text::Fill(
+        text::translate("ptalvik-report",
+                        "repeated-measures ANOVA of the illusion over the %1 conditions, %2 "
+                        "participants with trials in each: "),
+        {std::to_string(anova.Conditions), std::to_string(anova.Participants)});
     if (anova.Test)
         return what + "F(" + Shown(fields, "df_conditions") + ", " + Shown(fields, "df_error") +
                ") = " + Shown(fields, "F") + ", p = " + Shown(fields, "p") + '\n';
     if (anova.Conditions < 2)
-        return what + "not defined with a single condition\n";
+        return what + text::translate("ptalvik-report", "not defined with a single condition\n");
     if (anova.Participants < 2)
-        return what + "not defined with fewer than two such participants\n";
-    return what + "not defined: nothing varies beyond participant and condition\n";
+        return what + text::translate("ptalvik-report",
+                                      "not defined with fewer than two such participants\n");
+    return what + text::translate("ptalvik-report",
+                                  "not defined: nothing varies beyond participant and condition\n");
 }
 
 std::string ComparisonLine(const ControlComparison& comparison) {
     const std::vector<Field> fields = ControlComparisonFields(comparison);
-    const std::string what = "paired t test of the illusion, " + comparison.Condition +
-                             " against control, " + std::to_string(comparison.Participants) +
-                             " participants with both: ";
+    const std::string what = text::Fill(
+        text::translate(
+            "ptalvik-report",
+            "paired t test of the illusion, %1 against control, %2 participants with both: "),
+        {comparison.Condition, std::to_string(comparison.Participants)});
     if (comparison.Test)
-        return what + TestResult(fields) + "; difference " + Shown(fields, "difference_pct") +
-               " %, 95% CI " +
-               Interval(fields, "difference_ci95_low_pct", "difference_ci95_high_pct") + '\n';
+        return what + TestResult(fields) +
+               text::Fill(
+                   text::translate("ptalvik-report", "; difference %1 %, 95% CI %2\n"),
+                   {Shown(fields, "difference_pct"),
+                    Interval(fields, "difference_ci95_low_pct", "difference_ci95_high_pct")});
     if (comparison.Participants < 2)
-        return what + "not defined with fewer than two such participants\n";
-    return what + "not defined: every participant's difference is the same\n";
+        return what + text::translate("ptalvik-report",
+                                      "not defined with fewer than two such participants\n");
+    return what + text::translate("ptalvik-report",
+                                  "not defined: every participant's difference is the same\n");
 }
 
 } // namespace
@@ -125,7 +164,9 @@ std::string TextTable(const ClassSummary& summary) {
     }
     std::string tests;
     for (const PooledSummary& pooled : summary.Pooled) {
-        Row row = {"mean of " + std::to_string(pooled.Participants) + " participants", ""};
+        Row row = {text::Fill(text::translate("ptalvik-report", "mean of %1 participants"),
+                              {std::to_string(pooled.Participants)}),
+                   ""};
         if (shape.Designed)
             row.push_back(pooled.Condition);
         const Row figures = FigureCells(PooledFields(pooled, shape), shape);
@@ -139,7 +180,9 @@ std::string TextTable(const ClassSummary& summary) {
             tests += ComparisonLine(comparison);
     }
     return Aligned(rows, shape.Designed ? 3 : 2) + tests +
-           "(-: not defined, for a single trial or participant or none of that kind)\n";
+           text::translate(
+               "ptalvik-report",
+               "(-: not defined, for a single trial or participant or none of that kind)\n");
 }
 
 } // namespace report

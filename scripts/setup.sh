@@ -20,6 +20,9 @@ run=(
   # Qt OpenGL's), its SVG (qt6-svg-dev, which provides libqt6svg6-dev), and
   # Student's t (Boost.Math).
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libboost-dev
+  # The translations: CMake's qt_add_translations (qt6-tools-dev), lupdate
+  # and lrelease (qt6-l10n-tools).
+  qt6-tools-dev qt6-l10n-tools
 )
 # dpkg-shlibdeps works out the package's library dependencies; CPack needs
 # file(1) to find the binaries to give it.
@@ -34,6 +37,8 @@ test=(
   lintian appstream man-db
   python3-pandas python3-numpy
   python3-scipy python3-statsmodels
+  # The desktop rows read the window's texts back, English and Japanese.
+  tesseract-ocr tesseract-ocr-eng tesseract-ocr-jpn
 )
 # perf samples both sides of the X socket in bench/profile_press.sh.
 bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)

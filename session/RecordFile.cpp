@@ -1,6 +1,7 @@
 #include "RecordFile.h"
 
 #include "RecordColumns.h"
+#include "translations/Translate.h"
 
 #include <cerrno>
 #include <cstring>
@@ -44,7 +45,8 @@ std::string WriteWhole(int fd, const std::string& text, off_t sizeBefore) {
     }
     if (written == static_cast<ssize_t>(text.size()))
         return fdatasync(fd) == 0 ? std::string() : Why();
-    const std::string why = written < 0 ? Why() : "the disk took only part of it";
+    const std::string why =
+        written < 0 ? Why() : text::translate("ptalvik", "the disk took only part of it");
     if (ftruncate(fd, sizeBefore) == 0)
         fdatasync(fd);
     return why;
@@ -67,27 +69,35 @@ int OpenForAppending(const std::string& path, bool& created) {
     }
 }
 
+std::string CannotRead(const std::string& path) {
+    return text::Fill(text::translate("ptalvik", "cannot read %1: %2"), {path, Why()});
+}
+
 // Empty when the file is empty (then given the header) or begins with it.
 std::string CheckOrWriteHeader(int fd, const std::string& path) {
     const std::string header = record::HeaderLine() + "\n";
     struct stat status {};
     if (fstat(fd, &status) != 0)
-        return "cannot read " + path + ": " + Why();
+        return CannotRead(path);
     if (status.st_size == 0) {
         const std::string why = WriteWhole(fd, header, 0);
-        return why.empty() ? why : "cannot write to " + path + ": " + why;
+        return why.empty()
+                   ? why
+                   : text::Fill(text::translate("ptalvik", "cannot write to %1: %2"), {path, why});
     }
     std::string first(header.size(), '\0');
     const ssize_t got = pread(fd, first.data(), first.size(), 0);
     if (got < 0)
-        return "cannot read " + path + ": " + Why();
+        return CannotRead(path);
     first.resize(static_cast<std::size_t>(got));
     // A header cut short by a crash before its line end still counts.
     if (first == header ||
         (static_cast<off_t>(got) == status.st_size && first == header.substr(0, header.size() - 1)))
         return {};
-    return path + " is not a PTalvik record file of these columns: its first line is not " +
-           "the header " + record::HeaderLine();
+    return text::Fill(text::translate("ptalvik",
+                                      "%1 is not a PTalvik record file of these columns: "
+                                      "its first line is not the header %2"),
+                      {path, record::HeaderLine()});
 }
 
 } // namespace
@@ -97,8 +107,9 @@ std::variant<RecordFile, std::string> RecordFile::Open(const std::string& path) 
     const int fd = OpenForAppending(path, created);
     if (fd < 0) {
         if (errno == EISDIR)
-            return path + " is a directory";
-        return "cannot open " + path + " for appending: " + Why();
+            return text::Fill(text::translate("ptalvik", "%1 is a directory"), {path});
+        return text::Fill(text::translate("ptalvik", "cannot open %1 for appending: %2"),
+                          {path, Why()});
     }
     RecordFile file(fd, path);
     std::string error;
@@ -135,11 +146,12 @@ RecordFile::~RecordFile() {
 std::string RecordFile::StillOurs() const {
     struct stat status {};
     if (stat(path_.c_str(), &status) != 0 || status.st_dev != device_ || status.st_ino != inode_)
-        return "the file has been removed or replaced";
+        return text::translate("ptalvik", "the file has been removed or replaced");
     // Rows written through a descriptor opened earlier would otherwise go
     // on landing in a file the user has since made read-only.
     if (access(path_.c_str(), W_OK) != 0)
-        return "the file is no longer writable (" + Why() + ")";
+        return text::Fill(text::translate("ptalvik", "the file is no longer writable (%1)"),
+                          {Why()});
     return {};
 }
 

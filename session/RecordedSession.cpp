@@ -1,6 +1,7 @@
 #include "RecordedSession.h"
 
 #include "Summary.h"
+#include "translations/Translate.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,13 +66,18 @@ TrialEnd RecordedSession::TrialShown(std::int32_t finalOffset) {
     if (why.empty()) {
         ++recorded_;
     } else {
-        const std::string lost = std::to_string(current_.Trial) + " could not be recorded in " +
-                                 file_.Path() + ": " + why;
+        const std::vector<std::string> what = {std::to_string(current_.Trial), file_.Path(), why};
         // The one copy of the row left: whole, on a line of its own.
-        std::fprintf(stderr, "ptalvik: trial %s. Its row, to add by hand:\n%s", lost.c_str(),
-                     row.c_str());
+        const std::string lost = text::Fill(
+            text::translate("ptalvik",
+                            "trial %1 could not be recorded in %2: %3. Its row, to add by hand:"),
+            what);
+        std::fprintf(stderr, "ptalvik: %s\n%s", lost.c_str(), row.c_str());
         std::fflush(stderr);
-        end.Error = "Trial " + lost + ". Its row has been written to standard error";
+        end.Error = text::Fill(text::translate("ptalvik", "Trial %1 could not be recorded in %2: "
+                                                          "%3. Its row has been written to "
+                                                          "standard error"),
+                               what);
     }
     end.TrialsRecorded = recorded_;
     end.SessionComplete = options_.Trials > 0 && static_cast<int>(ended_.size()) >= options_.Trials;
@@ -79,8 +85,9 @@ TrialEnd RecordedSession::TrialShown(std::int32_t finalOffset) {
 }
 
 std::string RecordedSession::EndSummary() const {
-    return Summary(ended_) + "Rows recorded in " + file_.Path() + ": " + std::to_string(recorded_) +
-           " of " + std::to_string(ended_.size()) + "\n";
+    return Summary(ended_) +
+           text::Fill(text::translate("ptalvik", "Rows recorded in %1: %2 of %3\n"),
+                      {file_.Path(), std::to_string(recorded_), std::to_string(ended_.size())});
 }
 
 } // namespace session

@@ -1,6 +1,7 @@
 #include "SessionOptions.h"
 
 #include "Label.h"
+#include "translations/Translate.h"
 
 #include <charconv>
 #include <limits>
@@ -9,27 +10,31 @@
 
 namespace session {
 
-const char Usage[] =
-    "Usage: ptalvik\n"
-    "       ptalvik --record FILE.csv --participant ID [--session S]\n"
-    "               [--trials N [--practice K]] [--start random [--seed S]]\n"
-    "\n"
-    "Shows the size-contrast illusion of circles: match the left central circle\n"
-    "to the right one with N and M, then press Show for both diameters. With\n"
-    "--record, every trial is appended to FILE.csv as one row when Show is\n"
-    "pressed, and a summary of the session is printed when the program ends.\n"
-    "\n"
-    "  --record FILE.csv  append one row per trial (the header when the file is new)\n"
-    "  --participant ID   who takes part: 1 to 64 letters, digits, '-', '_' or '.',\n"
-    "                     beginning with a letter or digit\n"
-    "  --session S        a label for this session, as ID (empty if not given)\n"
-    "  --trials N         end the session after N trials\n"
-    "  --practice K       mark the first K trials as practice (K below N)\n"
-    "  --start random     start each trial from a random offset, below and above\n"
-    "                     the right circle in turn, in shuffled pairs\n"
-    "  --seed S           the random starts' seed, 0 to 4294967295 (default: the clock)\n"
-    "  -h, --help         show this text\n"
-    "  --version          show the program's version\n";
+std::string Usage() {
+    return text::translate(
+        "ptalvik",
+        "Usage: ptalvik\n"
+        "       ptalvik --record FILE.csv --participant ID [--session S]\n"
+        "               [--trials N [--practice K]] [--start random [--seed S]]\n"
+        "\n"
+        "Shows the size-contrast illusion of circles: match the left central circle\n"
+        "to the right one with N and M, then press Show for both diameters. With\n"
+        "--record, every trial is appended to FILE.csv as one row when Show is\n"
+        "pressed, and a summary of the session is printed when the program ends.\n"
+        "\n"
+        "  --record FILE.csv  append one row per trial (the header when the file is new)\n"
+        "  --participant ID   who takes part: 1 to 64 letters, digits, '-', '_' or '.',\n"
+        "                     beginning with a letter or digit\n"
+        "  --session S        a label for this session, as ID (empty if not given)\n"
+        "  --trials N         end the session after N trials\n"
+        "  --practice K       mark the first K trials as practice (K below N)\n"
+        "  --start random     start each trial from a random offset, below and above\n"
+        "                     the right circle in turn, in shuffled pairs\n"
+        "  --seed S           the random starts' seed, 0 to 4294967295 (default: the clock)\n"
+        "  --language L       the texts' language, ja or en (default: the desktop's)\n"
+        "  -h, --help         show this text\n"
+        "  --version          show the program's version\n");
+}
 
 namespace {
 
@@ -56,25 +61,29 @@ ReadOptions(const std::vector<std::string>& arguments) {
             continue;
         }
         if (argument.rfind("--", 0) != 0)
-            return UsageError{
-                (argument.rfind('-', 0) == 0 ? "unknown option " : "unexpected argument ") +
-                Quoted(argument)};
+            return UsageError{text::Fill(argument.rfind('-', 0) == 0
+                                             ? text::translate("ptalvik", "unknown option %1")
+                                             : text::translate("ptalvik", "unexpected argument %1"),
+                                         {Quoted(argument)})};
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(2, equals - 2);
         if (!kValued.count(name) && !kFlags.count(name))
-            return UsageError{"unknown option " + Quoted(argument.substr(0, equals))};
+            return UsageError{text::Fill(text::translate("ptalvik", "unknown option %1"),
+                                         {Quoted(argument.substr(0, equals))})};
         if (given.count(name))
-            return UsageError{"--" + name + " given more than once"};
+            return UsageError{
+                text::Fill(text::translate("ptalvik", "--%1 given more than once"), {name})};
         if (kFlags.count(name)) {
             if (equals != std::string::npos)
-                return UsageError{"--" + name + " takes no value"};
+                return UsageError{
+                    text::Fill(text::translate("ptalvik", "--%1 takes no value"), {name})};
             given[name];
         } else if (equals != std::string::npos) {
             given[name] = argument.substr(equals + 1);
         } else if (i + 1 < arguments.size() && arguments[i + 1].rfind('-', 0) != 0) {
             given[name] = arguments[++i];
         } else {
-            return UsageError{"--" + name + " needs a value"};
+            return UsageError{text::Fill(text::translate("ptalvik", "--%1 needs a value"), {name})};
         }
     }
     return given;
@@ -94,30 +103,34 @@ template <class T> std::optional<T> Count(const std::string& text, T lowest, T h
 std::optional<UsageError> CheckLabel(const std::string& option, const std::string& value) {
     if (IsLabel(value))
         return std::nullopt;
-    return UsageError{"--" + option +
-                      " must be 1 to 64 letters, digits, '-', '_' or '.', beginning with "
-                      "a letter or digit, not " +
-                      Quoted(value)};
+    return UsageError{
+        text::Fill(text::translate("ptalvik", "--%1 must be 1 to 64 letters, digits, '-', '_' "
+                                              "or '.', beginning with a letter or digit, "
+                                              "not %2"),
+                   {option, Quoted(value)})};
 }
 
 UsageError NotACount(const std::string& option, const std::string& value) {
-    return UsageError{"--" + option + " must be a whole number of 1 or more, not " + Quoted(value)};
+    return UsageError{
+        text::Fill(text::translate("ptalvik", "--%1 must be a whole number of 1 or more, not %2"),
+                   {option, Quoted(value)})};
 }
 
 std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>& given) {
     const bool recording = given.count("record");
     if (given.count("participant") && !recording)
-        return UsageError{"--participant needs --record FILE.csv"};
+        return UsageError{text::translate("ptalvik", "--participant needs --record FILE.csv")};
     if (recording && !given.count("participant"))
-        return UsageError{"--record needs --participant ID"};
+        return UsageError{text::translate("ptalvik", "--record needs --participant ID")};
     for (const char* name : {"session", "trials", "practice", "start"}) {
         if (given.count(name) && !recording)
-            return UsageError{std::string("--") + name + " needs --record FILE.csv"};
+            return UsageError{
+                text::Fill(text::translate("ptalvik", "--%1 needs --record FILE.csv"), {name})};
     }
     if (given.count("seed") && !given.count("start"))
-        return UsageError{"--seed needs --start random"};
+        return UsageError{text::translate("ptalvik", "--seed needs --start random")};
     if (recording && given.at("record").empty())
-        return UsageError{"--record needs a file name"};
+        return UsageError{text::translate("ptalvik", "--record needs a file name")};
     return std::nullopt;
 }
 
@@ -136,20 +149,25 @@ ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions opt
         if (!practice)
             return NotACount("practice", given.at("practice"));
         if (options.Trials != 0 && *practice >= options.Trials)
-            return UsageError{"--practice " + given.at("practice") + " must be below --trials " +
-                              given.at("trials")};
+            return UsageError{
+                text::Fill(text::translate("ptalvik", "--practice %1 must be below --trials %2"),
+                           {given.at("practice"), given.at("trials")})};
         options.Practice = *practice;
     }
     if (given.count("start")) {
         if (given.at("start") != "random")
-            return UsageError{"--start must be 'random', not " + Quoted(given.at("start"))};
+            return UsageError{
+                text::Fill(text::translate("ptalvik", "--start must be 'random', not %1"),
+                           {Quoted(given.at("start"))})};
         options.RandomStarts = true;
     }
     if (given.count("seed")) {
         options.Seed = Count<std::uint32_t>(given.at("seed"), 0, 4294967295u);
         if (!options.Seed)
-            return UsageError{"--seed must be a whole number from 0 to 4294967295, not " +
-                              Quoted(given.at("seed"))};
+            return UsageError{text::Fill(
+                text::translate("ptalvik",
+                                "--seed must be a whole number from 0 to 4294967295, not %1"),
+                {Quoted(given.at("seed"))})};
     }
     return options;
 }

@@ -31,6 +31,7 @@ using Command = std::variant<SessionOptions, HelpRequest, VersionRequest, UsageE
 // `arguments` without the program's own name.
 Command ParseArguments(const std::vector<std::string>& arguments);
 
-extern const char Usage[];
+// What --help prints, in the language chosen.
+std::string Usage();
 
 } // namespace session

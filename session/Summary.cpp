@@ -1,5 +1,7 @@
 #include "Summary.h"
 
+#include "translations/Translate.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -26,14 +28,18 @@ template <class Value> Spread Of(const std::vector<TrialRecord>& trials, Value v
     return spread;
 }
 
-std::string Line(const char* what, const Spread& spread) {
-    char text[120];
-    if (std::isnan(spread.Deviation))
-        std::snprintf(text, sizeof text, "%s: mean %.2f px, SD n/a\n", what, spread.Mean);
-    else
-        std::snprintf(text, sizeof text, "%s: mean %.2f px, SD %.2f px\n", what, spread.Mean,
-                      spread.Deviation);
+std::string Fixed(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
     return text;
+}
+
+std::string Line(const std::string& what, const Spread& spread) {
+    if (std::isnan(spread.Deviation))
+        return text::Fill(text::translate("ptalvik", "%1: mean %2 px, SD n/a\n"),
+                          {what, Fixed(spread.Mean)});
+    return text::Fill(text::translate("ptalvik", "%1: mean %2 px, SD %3 px\n"),
+                      {what, Fixed(spread.Mean), Fixed(spread.Deviation)});
 }
 
 } // namespace
@@ -44,19 +50,19 @@ std::string Summary(const std::vector<TrialRecord>& trials) {
         if (!trial.Practice)
             counted.push_back(trial);
     }
-    char text[160];
-    std::snprintf(text, sizeof text, "Trials: %zu (practice trials not counted: %zu)\n",
-                  counted.size(), trials.size() - counted.size());
-    std::string summary = text;
+    std::string summary = text::Fill(
+        text::translate("ptalvik", "Trials: %1 (practice trials not counted: %2)\n"),
+        {std::to_string(counted.size()), std::to_string(trials.size() - counted.size())});
     if (counted.empty())
         return summary;
     const Spread left = Of(counted, [](const TrialRecord& t) { return double(t.LeftDiameter); });
     const Spread right = Of(counted, [](const TrialRecord& t) { return double(t.RightDiameter); });
-    summary += Line("Left diameter", left) + Line("Right diameter", right);
+    summary += Line(text::translate("ptalvik", "Left diameter"), left) +
+               Line(text::translate("ptalvik", "Right diameter"), right);
     if (right.Mean > 0) {
-        std::snprintf(text, sizeof text, "Illusion: %.2f %% ((right - mean left) / right x 100)\n",
-                      (right.Mean - left.Mean) / right.Mean * 100);
-        summary += text;
+        summary += text::Fill(
+            text::translate("ptalvik", "Illusion: %1 % ((right - mean left) / right x 100)\n"),
+            {Fixed((right.Mean - left.Mean) / right.Mean * 100)});
     }
     return summary;
 }

@@ -1,6 +1,7 @@
 #include "MissingGlyphs.h"
 
 #include "Texts.h"
+#include "forms/PropertyValue.h"
 #include "raster/FontFace.h"
 
 #include <QFontMetrics>
@@ -22,18 +23,38 @@ QStringList TextsNotShown(const QString& face, const QList<QPair<QString, QStrin
     return missing;
 }
 
+namespace {
+
+QString MessageText(const char* source) {
+    return QString::fromStdString(text::translate("ptalvik", source));
+}
+
+QString ButtonCaptions() {
+    QString captions;
+    for (const char* caption : DefinitionCaptions)
+        captions += DefinitionCaption(QString::fromUtf8(caption));
+    return captions;
+}
+
+} // namespace
+
 void WarnOfTextsNotShown(const QString& face) {
     const QList<QPair<QString, QString>> texts = {
-        {QStringLiteral("the prompt"), PromptText},
-        {QStringLiteral("the key instructions"), InstructionLine},
-        {QStringLiteral("the result line"), LeftDiameterText + PixelsText + RightDiameterText},
-        {QStringLiteral("the end of a session"), SessionEndText + PressExitText},
+        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the prompt")), PromptText()},
+        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the key instructions")), InstructionLine()},
+        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the result line")),
+         LeftDiameterText() + PixelsText() + RightDiameterText()},
+        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the end of a session")),
+         SessionEndText() + PressExitText()},
+        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the buttons")), ButtonCaptions()},
     };
     const QStringList missing = TextsNotShown(face, texts);
     if (missing.isEmpty())
         return;
-    std::fprintf(stderr,
-                 "ptalvik: no installed font shows the Japanese of %s; they cannot be read. "
-                 "The Debian package fonts-ipafont-gothic brings a face that shows them.\n",
-                 qPrintable(missing.join(QStringLiteral(", "))));
+    const std::string message = text::Fill(
+        text::translate("ptalvik", "no installed font shows the characters of %1; they cannot "
+                                   "be read. The Debian package fonts-ipafont-gothic brings a "
+                                   "face that shows them."),
+        {missing.join(QStringLiteral(", ")).toStdString()});
+    std::fprintf(stderr, "ptalvik: %s\n", message.c_str());
 }

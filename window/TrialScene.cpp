@@ -7,7 +7,7 @@ void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference, const stimulu
     canvas.Pen.Color = clWhite;
     canvas.Brush.Color = clWhite;
     canvas.Rectangle(0, 0, client.width(), client.height());
-    canvas.TextOut(textLeft, 0, InstructionLine);
+    canvas.TextOut(textLeft, 0, InstructionLine());
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = layout.PenWidth;
     stimulus::DrawFigure(canvas, stimulus::RightFigure(layout));

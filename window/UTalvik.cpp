@@ -61,7 +61,7 @@ TForm1::TForm1() {
 
 void TForm1::FormActivate(TObject*) {
     ShowButton->SetVisible(false);
-    MsgLabel->SetCaption(PromptText);
+    MsgLabel->SetCaption(PromptText());
     GOButton->SetFocus();
     RadiusOffset = 0;
 }
@@ -80,7 +80,7 @@ void TForm1::GOButtonClick(TObject*) {
     StoreLayout(layout);
     Canvas->Font.Height = layout.TextHeight;
     ShowButton->SetTop(0);
-    ShowButton->SetLeft(Canvas->TextWidth(InstructionLine) + 2 * ExitButton->Width());
+    ShowButton->SetLeft(Canvas->TextWidth(InstructionLine()) + 2 * ExitButton->Width());
     // An offset left from a larger screen may not fit this one.
     RadiusOffset = stimulus::StartingRadiusOffset(layout, RadiusOffset);
     if (SessionEvents)
@@ -112,8 +112,9 @@ void TForm1::FormKeyPress(TObject*, char& Key) {
 }
 
 void TForm1::ShowButtonClick(TObject*) {
-    const String result = LeftDiameterText + IntToStr(2 * (BaseRadius + RadiusOffset)) +
-                          PixelsText + RightDiameterText + IntToStr(2 * BaseRadius) + PixelsText;
+    const String result = LeftDiameterText() + IntToStr(2 * (BaseRadius + RadiusOffset)) +
+                          PixelsText() + RightDiameterText() + IntToStr(2 * BaseRadius) +
+                          PixelsText();
     Canvas->TextOut(ExitButton->Width(), 2 * ExitButton->Height(), result);
     GOButton->SetTop(4 * ExitButton->Height());
     GOButton->SetLeft(0);
@@ -135,7 +136,7 @@ void TForm1::TellSessionOfShow() {
     if (end.SessionComplete) {
         GOButton->SetVisible(false);
         Canvas->TextOut(ExitButton->Width(), 4 * ExitButton->Height(),
-                        SessionEndText + IntToStr(end.TrialsRecorded) + PressExitText);
+                        SessionEndText() + IntToStr(end.TrialsRecorded) + PressExitText());
     }
     if (!end.Error.empty())
         throw std::runtime_error(end.Error);

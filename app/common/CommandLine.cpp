@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "translations/Language.h"
+
 namespace {
 
 int Occurrences(const QCommandLineParser& parser, const QCommandLineOption& option) {
@@ -15,8 +17,8 @@ std::optional<UsageError> RepeatedOption(const QCommandLineParser& parser,
                                          std::initializer_list<const QCommandLineOption*> options) {
     for (const QCommandLineOption* option : options) {
         if (Occurrences(parser, *option) > 1)
-            return UsageError{
-                QStringLiteral("--%1 given more than once").arg(option->names().last())};
+            return UsageError{qtext::translate("ptalvik", "--%1 given more than once")
+                                  .arg(option->names().last())};
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "SavedFiles.h"
 
+#include "translations/Language.h"
+
 #include <QSaveFile>
 
 #include <memory>
@@ -7,7 +9,7 @@
 namespace {
 
 QString CannotWrite(const QString& path, const QString& why) {
-    return QStringLiteral("cannot write %1: %2").arg(path, why);
+    return qtext::translate("ptalvik", "cannot write %1: %2").arg(path, why);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "LayoutList.h"
 
+#include "translations/Language.h"
+
 #include "LayoutJson.h"
 #include "RenderOptions.h"
 
@@ -9,13 +11,15 @@
 namespace {
 
 UsageError OnLine(qsizetype index, const QString& message) {
-    return UsageError{QStringLiteral("line %1: %2").arg(index + 1).arg(message)};
+    return UsageError{
+        qtext::translate("ptalvik-render", "line %1: %2").arg(index + 1).arg(message)};
 }
 
 std::variant<LayoutQuery, UsageError> ParseQuery(const QByteArray& line, qsizetype index) {
     const QStringList fields = QString::fromUtf8(line).split(QLatin1Char(' '));
     if (fields.size() != 2)
-        return OnLine(index, QStringLiteral("not \"WxH N\": %1").arg(Quoted(line)));
+        return OnLine(index,
+                      qtext::translate("ptalvik-render", "not \"WxH N\": %1").arg(Quoted(line)));
     const auto client = ParseSize(fields[0]);
     if (const auto* error = std::get_if<UsageError>(&client))
         return OnLine(index, error->Message);

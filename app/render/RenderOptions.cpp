@@ -1,11 +1,14 @@
 #include "RenderOptions.h"
 
+#include "translations/Language.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
 #include <optional>
 
-const char RenderUsage[] =
+const char RenderUsage[] = QT_TRANSLATE_NOOP(
+    "ptalvik-render",
     "Usage: ptalvik-render --size WxH --offset N [--ppi P] -o FILE.png\n"
     "       ptalvik-render --size WxH --offset N --layout\n"
     "       ptalvik-render --layouts FILE\n"
@@ -22,8 +25,9 @@ const char RenderUsage[] =
     "  --layout        print the layout and the circles as one JSON object instead\n"
     "  --layouts F     print the layout for each line \"WxH N\" of F (- for standard\n"
     "                  input), one JSON object a line, after checking every line\n"
+    "  --language L    the texts' language, ja or en (default: the desktop's)\n"
     "  -h, --help      show this text\n"
-    "  --version       show the program's version\n";
+    "  --version       show the program's version\n");
 
 namespace {
 
@@ -44,10 +48,11 @@ std::variant<int, UsageError> ParsePixelsPerInch(const QString& text) {
     const int value = text.toInt(&ok);
     if (!kIntegerPattern.match(text).hasMatch() || !ok || value < kLowestPixelsPerInch ||
         value > kHighestPixelsPerInch)
-        return UsageError{QStringLiteral("--ppi must be a whole number from %1 to %2, not %3")
-                              .arg(kLowestPixelsPerInch)
-                              .arg(kHighestPixelsPerInch)
-                              .arg(Quoted(text))};
+        return UsageError{
+            qtext::translate("ptalvik-render", "--ppi must be a whole number from %1 to %2, not %3")
+                .arg(kLowestPixelsPerInch)
+                .arg(kHighestPixelsPerInch)
+                .arg(Quoted(text))};
     return value;
 }
 
@@ -57,29 +62,34 @@ std::variant<QSize, UsageError> ParseSize(const QString& text) {
     const QRegularExpressionMatch match = kSizePattern.match(text);
     if (!match.hasMatch())
         return UsageError{
-            QStringLiteral("--size must be WxH in whole pixels, not %1").arg(Quoted(text))};
+            qtext::translate("ptalvik-render", "--size must be WxH in whole pixels, not %1")
+                .arg(Quoted(text))};
     const std::optional<int> width = Side(match.captured(1));
     const std::optional<int> height = Side(match.captured(2));
     if (!width || !height)
-        return UsageError{QStringLiteral("--size %1 is too large: at most %2 pixels a side")
-                              .arg(text)
-                              .arg(kLargestClientSide)};
+        return UsageError{
+            qtext::translate("ptalvik-render", "--size %1 is too large: at most %2 pixels a side")
+                .arg(text)
+                .arg(kLargestClientSide)};
     if (*width < 1 || *height < 1)
-        return UsageError{QStringLiteral("--size must be at least 1x1, not %1").arg(text)};
+        return UsageError{
+            qtext::translate("ptalvik-render", "--size must be at least 1x1, not %1").arg(text)};
     return QSize(*width, *height);
 }
 
 std::variant<std::int32_t, UsageError> ParseOffset(const QString& text) {
     if (!kIntegerPattern.match(text).hasMatch())
         return UsageError{
-            QStringLiteral("--offset must be a whole number of pixels, not %1").arg(Quoted(text))};
+            qtext::translate("ptalvik-render", "--offset must be a whole number of pixels, not %1")
+                .arg(Quoted(text))};
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < INT32_MIN || value > kLargestRadiusOffset)
-        return UsageError{QStringLiteral("--offset %1 is out of range: %2 to %3")
-                              .arg(text)
-                              .arg(INT32_MIN)
-                              .arg(kLargestRadiusOffset)};
+        return UsageError{
+            qtext::translate("ptalvik-render", "--offset %1 is out of range: %2 to %3")
+                .arg(text)
+                .arg(INT32_MIN)
+                .arg(kLargestRadiusOffset)};
     return static_cast<std::int32_t>(value);
 }
 
@@ -125,8 +135,8 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
-        return UsageError{
-            QStringLiteral("unexpected argument %1").arg(Quoted(parser.positionalArguments()[0]))};
+        return UsageError{qtext::translate("ptalvik-render", "unexpected argument %1")
+                              .arg(Quoted(parser.positionalArguments()[0]))};
     if (auto repeated = RepeatedOption(
             parser, {&size, &offset, &ppi, &output, &layout, &layouts, &help, &version}))
         return *repeated;
@@ -137,18 +147,22 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
         return VersionRequest{};
     if (parser.isSet(layouts)) {
         if (parser.optionNames().size() > 1)
-            return UsageError{QStringLiteral("--layouts takes no other option")};
+            return UsageError{
+                qtext::translate("ptalvik-render", "--layouts takes no other option")};
         return LayoutListRequest{parser.value(layouts)};
     }
 
     if (!parser.isSet(size))
-        return UsageError{QStringLiteral("--size WxH is required, for example --size 1920x1080")};
+        return UsageError{qtext::translate("ptalvik-render",
+                                           "--size WxH is required, for example --size 1920x1080")};
     if (!parser.isSet(offset))
-        return UsageError{QStringLiteral("--offset N is required, for example --offset 0")};
+        return UsageError{
+            qtext::translate("ptalvik-render", "--offset N is required, for example --offset 0")};
     if (parser.isSet(output) == parser.isSet(layout))
-        return UsageError{QStringLiteral("give either -o FILE.png or --layout")};
+        return UsageError{
+            qtext::translate("ptalvik-render", "give either -o FILE.png or --layout")};
     if (parser.isSet(output) && parser.value(output).isEmpty())
-        return UsageError{QStringLiteral("-o needs a file name")};
+        return UsageError{qtext::translate("ptalvik-render", "-o needs a file name")};
 
     return ReadRequest(parser);
 }

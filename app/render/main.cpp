@@ -7,6 +7,8 @@
 #include "SceneImage.h"
 #include "forms/Application.h"
 #include "startup/OffscreenScreens.h"
+#include "translations/Language.h"
+#include "translations/Translate.h"
 
 #include <QFile>
 
@@ -29,7 +31,8 @@ int Fail(const QString& message, int status) {
 int Print(const QByteArray& text) {
     if (std::fwrite(text.constData(), 1, text.size(), stdout) != std::size_t(text.size()) ||
         std::fflush(stdout) != 0)
-        return Fail(QStringLiteral("cannot write the layout to standard output"), 1);
+        return Fail(
+            qtext::translate("ptalvik-render", "cannot write the layout to standard output"), 1);
     return 0;
 }
 
@@ -40,7 +43,9 @@ int PrintLayoutList(const QString& path) {
                                                     : file.open(QIODevice::ReadOnly);
     const QByteArray text = opened ? file.readAll() : QByteArray();
     if (!opened || file.error() != QFileDevice::NoError)
-        return Fail(QStringLiteral("cannot read %1: %2").arg(Quoted(path), file.errorString()), 2);
+        return Fail(qtext::translate("ptalvik-render", "cannot read %1: %2")
+                        .arg(Quoted(path), file.errorString()),
+                    2);
     const auto queries = ParseLayoutList(text);
     if (const auto* error = std::get_if<UsageError>(&queries))
         return Fail(error->Message, 2);
@@ -50,14 +55,19 @@ int PrintLayoutList(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    std::vector<std::string> given(argv + 1, argv + argc);
+    const QString languageError = SetUpLanguage(given);
+    const QString seeHelp = QString::fromStdString(text::translate("ptalvik", " (see --help)"));
+    if (!languageError.isEmpty())
+        return Fail(languageError + seeHelp, 2);
+    QStringList arguments = {QString::fromLocal8Bit(argv[0])};
+    for (const std::string& argument : given)
+        arguments << QString::fromLocal8Bit(argument);
     const RenderCommand command = ParseRenderArguments(arguments);
     if (const auto* error = std::get_if<UsageError>(&command))
-        return Fail(error->Message + QStringLiteral(" (see --help)"), 2);
+        return Fail(error->Message + seeHelp, 2);
     if (std::holds_alternative<HelpRequest>(command)) {
-        std::fputs(RenderUsage, stdout);
+        std::fputs(text::translate("ptalvik-render", RenderUsage).c_str(), stdout);
         return 0;
     }
     if (std::holds_alternative<VersionRequest>(command)) {
@@ -76,7 +86,7 @@ int main(int argc, char* argv[]) {
     // pretends to draw for has the resolution asked for, which sizes the
     // window's text and buttons and so where the instruction line stands.
     if (!UseOffscreenScreens({QSize(800, 600)}, request.PixelsPerInch))
-        return Fail(QStringLiteral("cannot write a temporary file"), 1);
+        return Fail(qtext::translate("ptalvik-render", "cannot write a temporary file"), 1);
     qInstallMessageHandler(KeepQtQuiet);
     int toolkitArgc = 1;
     char* toolkitArgv[] = {argv[0], nullptr};
@@ -84,7 +94,7 @@ int main(int argc, char* argv[]) {
     Application->Initialize();
     const QImage scene = RenderTrialScene(request.Client, request.RadiusOffset);
     if (scene.isNull())
-        return Fail(QStringLiteral("--size %1x%2 is too large to allocate")
+        return Fail(qtext::translate("ptalvik-render", "--size %1x%2 is too large to allocate")
                         .arg(request.Client.width())
                         .arg(request.Client.height()),
                     1);

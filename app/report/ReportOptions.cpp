@@ -1,29 +1,32 @@
 #include "ReportOptions.h"
 
-const char ReportUsage[] =
-    "Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]\n"
-    "                      [--plot OUT.png|OUT.svg] FILE.csv...\n"
-    "\n"
-    "Reads PTalvik record files and prints, per participant and session, over\n"
-    "the trials that are not practice: the trials, the mean matched left\n"
-    "diameter and its SD, the right diameter, the illusion in percent with its\n"
-    "SD and 95% interval, and the illusion of the trials that started below and\n"
-    "above the right circle; then the same over participants' means with a\n"
-    "one-sample t test of the illusion against 0.\n"
-    "\n"
-    "Records of designed sessions (a condition per trial) are reported per\n"
-    "participant, session and condition, pooled per condition, with a\n"
-    "repeated-measures ANOVA of the illusion over the conditions and paired\n"
-    "t tests of each against the condition named control. Records with a\n"
-    "viewing distance add the diameters in millimetres and degrees of visual\n"
-    "angle.\n"
-    "\n"
-    "  --format F     text (an aligned table, the default), csv or json\n"
-    "  --merged OUT   write every row of the inputs into one record file\n"
-    "  --plot OUT     draw the trials per participant (and condition, each in\n"
-    "                 its colour), PNG or SVG by the name\n"
-    "  -h, --help     show this text\n"
-    "  --version      show the program's version\n";
+#include "translations/Language.h"
+
+const char ReportUsage[] = QT_TRANSLATE_NOOP(
+    "ptalvik-report", "Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]\n"
+                      "                      [--plot OUT.png|OUT.svg] FILE.csv...\n"
+                      "\n"
+                      "Reads PTalvik record files and prints, per participant and session, over\n"
+                      "the trials that are not practice: the trials, the mean matched left\n"
+                      "diameter and its SD, the right diameter, the illusion in percent with its\n"
+                      "SD and 95% interval, and the illusion of the trials that started below and\n"
+                      "above the right circle; then the same over participants' means with a\n"
+                      "one-sample t test of the illusion against 0.\n"
+                      "\n"
+                      "Records of designed sessions (a condition per trial) are reported per\n"
+                      "participant, session and condition, pooled per condition, with a\n"
+                      "repeated-measures ANOVA of the illusion over the conditions and paired\n"
+                      "t tests of each against the condition named control. Records with a\n"
+                      "viewing distance add the diameters in millimetres and degrees of visual\n"
+                      "angle.\n"
+                      "\n"
+                      "  --format F     text (an aligned table, the default), csv or json\n"
+                      "  --merged OUT   write every row of the inputs into one record file\n"
+                      "  --plot OUT     draw the trials per participant (and condition, each in\n"
+                      "                 its colour), PNG or SVG by the name\n"
+                      "  --language L   the texts' language, ja or en (default: the desktop's)\n"
+                      "  -h, --help     show this text\n"
+                      "  --version      show the program's version\n");
 
 namespace {
 
@@ -35,7 +38,8 @@ std::variant<OutputFormat, UsageError> ParseFormat(const QString& text) {
     if (text == QLatin1String("json"))
         return OutputFormat::Json;
     return UsageError{
-        QStringLiteral("--format must be text, csv or json, not %1").arg(Quoted(text))};
+        qtext::translate("ptalvik-report", "--format must be text, csv or json, not %1")
+            .arg(Quoted(text))};
 }
 
 std::variant<report::PlotFormat, UsageError> ParsePlotName(const QString& path) {
@@ -44,7 +48,8 @@ std::variant<report::PlotFormat, UsageError> ParsePlotName(const QString& path) 
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
         return report::PlotFormat::Svg;
     return UsageError{
-        QStringLiteral("--plot needs a name ending in .png or .svg, not %1").arg(Quoted(path))};
+        qtext::translate("ptalvik-report", "--plot needs a name ending in .png or .svg, not %1")
+            .arg(Quoted(path))};
 }
 
 } // namespace
@@ -70,7 +75,7 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     ReportRequest request;
     request.Inputs = parser.positionalArguments();
     if (request.Inputs.isEmpty())
-        return UsageError{QStringLiteral("no record file given")};
+        return UsageError{qtext::translate("ptalvik-report", "no record file given")};
     if (parser.isSet(format)) {
         const auto chosen = ParseFormat(parser.value(format));
         if (const auto* error = std::get_if<UsageError>(&chosen))
@@ -79,7 +84,8 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     }
     for (const QCommandLineOption* option : {&merged, &plot})
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
-            return UsageError{QStringLiteral("--%1 needs a file name").arg(option->names().last())};
+            return UsageError{qtext::translate("ptalvik-report", "--%1 needs a file name")
+                                  .arg(option->names().last())};
     request.MergedPath = parser.value(merged);
     request.PlotPath = parser.value(plot);
     if (!request.PlotPath.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "ReportRun.h"
 
+#include "translations/Translate.h"
+
 #include "app/common/SavedFiles.h"
 #include "report/ConditionFigures.h"
 #include "report/Formats.h"
@@ -36,11 +38,15 @@ struct Inputs {
 std::optional<report::InputError> MixedDesigns(const QStringList& paths, const Inputs& inputs) {
     for (qsizetype i = 1; i < paths.size(); ++i)
         if (inputs.Shapes[i].Designed != inputs.Shapes[0].Designed)
-            return report::InputError{paths[i].toStdString() + ": a record " +
-                                      (inputs.Shapes[i].Designed
-                                           ? "with conditions among records without them"
-                                           : "without conditions among records with them") +
-                                      " (" + paths[0].toStdString() + "): report them apart"};
+            return report::InputError{text::Fill(
+                inputs.Shapes[i].Designed
+                    ? text::translate("ptalvik-report",
+                                      "%1: a record with conditions among records without them "
+                                      "(%2): report them apart")
+                    : text::translate("ptalvik-report",
+                                      "%1: a record without conditions among records with them "
+                                      "(%2): report them apart"),
+                {paths[i].toStdString(), paths[0].toStdString()})};
     return std::nullopt;
 }
 
@@ -50,8 +56,10 @@ std::optional<std::string> MixedColumns(const ReportRequest& request, const Inpu
         return std::nullopt;
     for (qsizetype i = 1; i < request.Inputs.size(); ++i)
         if (!(inputs.Shapes[i] == inputs.Shapes[0]))
-            return "--merged: " + request.Inputs[i].toStdString() + " has other columns than " +
-                   request.Inputs[0].toStdString() + ", and a record file has one header";
+            return text::Fill(text::translate("ptalvik-report",
+                                              "--merged: %1 has other columns than %2, and a "
+                                              "record file has one header"),
+                              {request.Inputs[i].toStdString(), request.Inputs[0].toStdString()});
     return std::nullopt;
 }
 
@@ -113,9 +121,10 @@ int RunReport(const ReportRequest& request, char* programPath) {
         return Fail(*mixed, 2);
     if (std::all_of(inputs.Trials.begin(), inputs.Trials.end(),
                     [](const report::Trial& trial) { return trial.Practice; }))
-        return Fail("no trials that are not practice in " +
-                        request.Inputs.join(QStringLiteral(", ")).toStdString(),
-                    2);
+        return Fail(
+            text::Fill(text::translate("ptalvik-report", "no trials that are not practice in %1"),
+                       {request.Inputs.join(QStringLiteral(", ")).toStdString()}),
+            2);
     const std::vector<report::Group> groups = report::GroupTrials(inputs.Trials);
     const report::ClassSummary summary =
         report::Summarize(groups, report::ConditionOrder(inputs.Trials));
@@ -135,6 +144,6 @@ int RunReport(const ReportRequest& request, char* programPath) {
         std::fprintf(stderr, "ptalvik-report: %s\n", skipped.c_str());
     const std::string printed = Printed(request.Format, summary);
     if (std::fputs(printed.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
-        return Fail("cannot write to standard output", 1);
+        return Fail(text::translate("ptalvik-report", "cannot write to standard output"), 1);
     return 0;
 }

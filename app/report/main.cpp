@@ -2,20 +2,33 @@
 // record files, as a table, CSV or JSON, with a plot and a merged file.
 #include "ReportOptions.h"
 #include "ReportRun.h"
+#include "translations/Language.h"
+#include "translations/Translate.h"
 
 #include <cstdio>
 
+namespace {
+
+int Refuse(const QString& message) {
+    std::fprintf(stderr, "ptalvik-report: %s%s\n", qPrintable(message),
+                 text::translate("ptalvik", " (see --help)").c_str());
+    return 2;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    std::vector<std::string> given(argv + 1, argv + argc);
+    if (const QString error = SetUpLanguage(given); !error.isEmpty())
+        return Refuse(error);
+    QStringList arguments = {QString::fromLocal8Bit(argv[0])};
+    for (const std::string& argument : given)
+        arguments << QString::fromLocal8Bit(argument);
     const ReportCommand command = ParseReportArguments(arguments);
-    if (const auto* error = std::get_if<UsageError>(&command)) {
-        std::fprintf(stderr, "ptalvik-report: %s (see --help)\n", qPrintable(error->Message));
-        return 2;
-    }
+    if (const auto* error = std::get_if<UsageError>(&command))
+        return Refuse(error->Message);
     if (std::holds_alternative<HelpRequest>(command)) {
-        std::fputs(ReportUsage, stdout);
+        std::fputs(text::translate("ptalvik-report", ReportUsage).c_str(), stdout);
         return 0;
     }
     if (std::holds_alternative<VersionRequest>(command)) {

@@ -20,6 +20,10 @@
 #                   with pandas (check_record.py), then reported and
 #                   plotted by ptalvik-report, the plot probed (plot_probe)
 #   record_openbox  the same under openbox
+#   language_en     no window manager: a recorded session of one trial under
+#                   LANGUAGE=en, every text read back by OCR (tesseract) in
+#                   English, the scene otherwise ptalvik-render's
+#   language_ja     the same under LANG=ja_JP.UTF-8, in the original Japanese
 set -euo pipefail
 
 row=$1
@@ -308,6 +312,78 @@ play_recorded_sessions() {
   report_recorded_session
 }
 
+# --- the texts, read back -----------------------------------------------------
+
+# What tesseract reads in a box of the screen, X Y W H, as one line: scaled
+# up twice, smoothly, on a white margin (the glyphs drawn to the pixel are
+# too small for it as they are), spaces run together. LANG is tesseract's.
+read_text() {
+  local lang=$1 x=$2 y=$3 w=$4 h=$5
+  convert "$work/screen.png" -crop "${w}x${h}+${x}+${y}" +repage -filter Lanczos -resize 200% \
+    -bordercolor white -border 20 "$work/ocr.png"
+  tesseract "$work/ocr.png" - -l "$lang" --psm 7 2>/dev/null | tr -s ' \n' ' ' | sed 's/^ //; s/ $//'
+}
+
+# Japanese as tesseract gives it back: without the spaces it puts between
+# characters, the full-width Ｎ and Ｍ as N and M (NFKC), and ';' as the ':'
+# it reads at this size. The pixels of that line are compared exactly
+# with ptalvik-render's anyway.
+as_read_in_japanese() {
+  python3 -c 'import sys, unicodedata
+print(unicodedata.normalize("NFKC", sys.argv[1]).replace(" ", "").replace(";", ":"))' "$1"
+}
+
+# English as tesseract gives it back: spaces run together, and none around
+# '=', which it sometimes reads without them.
+as_read_in_english() { tr -s ' ' <<<"$1" | sed 's/ *= */=/g'; }
+
+# reads WHAT LANG EXPECTED X Y W H: the box shows EXPECTED first (what
+# follows it, a button's caption, is not compared). How many spaces stand
+# where is left to the pixel comparisons.
+reads() {
+  local what=$1 lang=$2 expected=$3
+  shift 3
+  local got
+  got=$(read_text "$lang" "$@")
+  if [[ $lang == jpn ]]; then
+    got=$(as_read_in_japanese "$got") expected=$(as_read_in_japanese "$expected")
+  else
+    got=$(as_read_in_english "$got") expected=$(as_read_in_english "$expected")
+  fi
+  [[ $got == "$expected"* ]] || fail "$what: read '$got', not '$expected'"
+}
+
+# One recorded trial, every text read back in LANG: the prompt, the
+# instruction line, the result line and the session's end. PROMPT KEYS
+# RESULT END are what they should say, the diameters filled in.
+session_in_language() {
+  local lang=$1 prompt=$2 keys=$3 result=$4 ended=$5
+  program_args=(--record "$work/language.csv" --participant P01 --trials 1)
+  start_program
+  client_x
+  expect "Waiting" shows_waiting
+  # The prompt: the label, above the buttons in the window's top half.
+  reads "the prompt" "$lang" "$prompt" "$cx" "$cy" "$cw" $((ch / 2))
+  press Return
+  await_new_size "GO (Enter)"
+  expect "GO (Enter)" shows_trial
+  reads "the instruction line" "$lang" "$keys" $((cx + 2 * exit_w)) "$cy" $((cw - 2 * exit_w)) "$exit_h"
+  press m m Tab Tab space # Show
+  within 5 lines_in "$work/language.csv" 2 || fail "no row after Show"
+  offset=2
+  expect "the session's end" shows_session_end
+  local left right
+  left=$(tail -1 "$work/language.csv" | cut -d, -f9)
+  right=$(tail -1 "$work/language.csv" | cut -d, -f10)
+  reads "the result line" "$lang" "$(printf "$result" "$left" "$right")" \
+    $((cx + exit_w)) $((cy + 2 * exit_h)) $((cw - exit_w)) $((2 * exit_h))
+  reads "the session's end" "$lang" "$ended" \
+    $((cx + exit_w)) $((cy + 4 * exit_h)) $((cw - exit_w)) $((2 * exit_h))
+  cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-end.png" 2>/dev/null || true
+  xdotool mousemove $((cx + 20)) $((cy + 10)) click 1 # Exit
+  expect_clean_exit Exit
+}
+
 # --- the rows ----------------------------------------------------------------
 
 case $row in
@@ -431,6 +507,21 @@ case $row in
     start_xvfb 1024x768
     start_openbox
     play_recorded_sessions
+    ;;
+  language_en)
+    export LANGUAGE=en
+    start_xvfb 1024x768
+    session_in_language eng "Press the GO button" "Key N --> smaller; key M --> larger" \
+      "Left diameter = %s pixels Right diameter = %s pixels" \
+      "Session over trials recorded = 1 Press the Exit button"
+    ;;
+  language_ja)
+    export LANG=ja_JP.UTF-8
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    start_xvfb 1024x768
+    session_in_language jpn "GOボタンを押して下さい" "キーＮ --> 小さくなる; キーＭ --> 大きくなる" \
+      "左円の直径 = %s ピクセル 右円の直径 = %s ピクセル" \
+      "セッション終了 記録した試行数 = 1 Exitボタンを押して下さい"
     ;;
   *)
     fail "no such row: $row"
