@@ -34,6 +34,8 @@ test=(
   lintian appstream man-db
   python3-pandas python3-numpy
   python3-scipy
+  # The ring directions' tables against correctly rounded sines and cosines.
+  libmpfr-dev
 )
 # perf samples both sides of the X socket in bench/profile_press.sh.
 bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)

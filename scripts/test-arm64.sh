@@ -14,7 +14,7 @@ scripts/setup.sh arm64
 jobs=$(nproc)
 # Qt's offscreen platform: no X server, in any of these tests.
 tests=(
-  geometry_test canvas_test drawing_test definition_test window_layer_test trial_test
+  geometry_test default_figure_test canvas_test drawing_test definition_test window_layer_test trial_test
   random_sequence_test every_size_test render_cli_test render_scene_test window_state_test
 )
 # Release: no debug information to compile for a build only tests run.
