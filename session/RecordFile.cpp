@@ -1,7 +1,5 @@
 #include "RecordFile.h"
 
-#include "RecordColumns.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -68,8 +66,8 @@ int OpenForAppending(const std::string& path, bool& created) {
 }
 
 // Empty when the file is empty (then given the header) or begins with it.
-std::string CheckOrWriteHeader(int fd, const std::string& path) {
-    const std::string header = record::HeaderLine() + "\n";
+std::string CheckOrWriteHeader(int fd, const std::string& path, const std::string& headerLine) {
+    const std::string header = headerLine + "\n";
     struct stat status {};
     if (fstat(fd, &status) != 0)
         return "cannot read " + path + ": " + Why();
@@ -87,12 +85,13 @@ std::string CheckOrWriteHeader(int fd, const std::string& path) {
         (static_cast<off_t>(got) == status.st_size && first == header.substr(0, header.size() - 1)))
         return {};
     return path + " is not a PTalvik record file of these columns: its first line is not " +
-           "the header " + record::HeaderLine();
+           "the header " + headerLine;
 }
 
 } // namespace
 
-std::variant<RecordFile, std::string> RecordFile::Open(const std::string& path) {
+std::variant<RecordFile, std::string> RecordFile::Open(const std::string& path,
+                                                       const std::string& header) {
     bool created = false;
     const int fd = OpenForAppending(path, created);
     if (fd < 0) {
@@ -104,7 +103,7 @@ std::variant<RecordFile, std::string> RecordFile::Open(const std::string& path) 
     std::string error;
     {
         const Lock lock(fd);
-        error = CheckOrWriteHeader(fd, path);
+        error = CheckOrWriteHeader(fd, path, header);
     }
     if (!error.empty()) {
         if (created)

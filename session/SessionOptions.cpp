@@ -1,8 +1,10 @@
 #include "SessionOptions.h"
 
 #include "Label.h"
+#include "stimulus/FigureDescription.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -13,6 +15,9 @@ const char Usage[] =
     "Usage: ptalvik\n"
     "       ptalvik --record FILE.csv --participant ID [--session S]\n"
     "               [--trials N [--practice K]] [--start random [--seed S]]\n"
+    "               [--viewing-distance-cm D] [--screen-width-mm W]\n"
+    "       ptalvik --record FILE.csv --participant ID --design DESIGN.csv\n"
+    "               [--repeat R] [--practice K] [--seed S] [...]\n"
     "\n"
     "Shows the size-contrast illusion of circles: match the left central circle\n"
     "to the right one with N and M, then press Show for both diameters. With\n"
@@ -28,10 +33,21 @@ const char Usage[] =
     "  --start random     start each trial from a random offset, below and above\n"
     "                     the right circle in turn, in shuffled pairs\n"
     "  --seed S           the random starts' seed, 0 to 4294967295 (default: the clock)\n"
+    "  --design F.csv     one condition a row: a condition name and the figure's\n"
+    "                     parameters (see ptalvik(1)); each condition is shown R\n"
+    "                     times in blocks shuffled from the seed, from random starts\n"
+    "  --repeat R         each condition's trials (default 1); K practice trials\n"
+    "                     of the first condition come first\n"
+    "  --viewing-distance-cm D  the participant's distance from the screen, recorded\n"
+    "  --screen-width-mm W      the screen's width, where the size it reports is wrong\n"
     "  -h, --help         show this text\n"
     "  --version          show the program's version\n";
 
 namespace {
+
+constexpr int kMostRepeats = 1000;
+constexpr double kLongestViewingDistanceCm = 10000;
+constexpr double kWidestScreenMm = 100000;
 
 // Values printed back stay on one line whatever was typed.
 std::string Quoted(const std::string& text) {
@@ -41,8 +57,10 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-const std::set<std::string> kValued = {"record",   "participant", "session", "trials",
-                                       "practice", "start",       "seed"};
+const std::set<std::string> kValued = {
+    "record",         "participant", "session", "trials", "practice",
+    "start",          "seed",        "design",  "repeat", "viewing-distance-cm",
+    "screen-width-mm"};
 const std::set<std::string> kFlags = {"help", "version"};
 
 // The options as given, by name without dashes; an error message otherwise.
@@ -110,12 +128,23 @@ std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>
         return UsageError{"--participant needs --record FILE.csv"};
     if (recording && !given.count("participant"))
         return UsageError{"--record needs --participant ID"};
-    for (const char* name : {"session", "trials", "practice", "start"}) {
+    for (const char* name : {"session", "trials", "practice", "start", "design",
+                             "viewing-distance-cm", "screen-width-mm"}) {
         if (given.count(name) && !recording)
             return UsageError{std::string("--") + name + " needs --record FILE.csv"};
     }
-    if (given.count("seed") && !given.count("start"))
-        return UsageError{"--seed needs --start random"};
+    const bool designed = given.count("design");
+    for (const char* name : {"trials", "start"}) {
+        if (given.count(name) && designed)
+            return UsageError{std::string("--") + name +
+                              " cannot go with --design, which sets the trials and their starts"};
+    }
+    if (given.count("repeat") && !designed)
+        return UsageError{"--repeat needs --design DESIGN.csv"};
+    if (given.count("seed") && !given.count("start") && !designed)
+        return UsageError{"--seed needs --start random or --design DESIGN.csv"};
+    if (designed && given.at("design").empty())
+        return UsageError{"--design needs a file name"};
     if (recording && given.at("record").empty())
         return UsageError{"--record needs a file name"};
     return std::nullopt;
@@ -135,6 +164,9 @@ ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions opt
         const auto practice = Count(given.at("practice"), 1, most);
         if (!practice)
             return NotACount("practice", given.at("practice"));
+        if (given.count("design") && *practice > kMostRepeats)
+            return UsageError{"--practice beside --design must be at most " +
+                              std::to_string(kMostRepeats) + ", not " + given.at("practice")};
         if (options.Trials != 0 && *practice >= options.Trials)
             return UsageError{"--practice " + given.at("practice") + " must be below --trials " +
                               given.at("trials")};
@@ -151,7 +183,52 @@ ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions opt
             return UsageError{"--seed must be a whole number from 0 to 4294967295, not " +
                               Quoted(given.at("seed"))};
     }
+    if (given.count("design")) {
+        options.DesignPath = given.at("design");
+        options.RandomStarts = true;
+    }
+    if (given.count("repeat")) {
+        const auto repeat = Count(given.at("repeat"), 1, kMostRepeats);
+        if (!repeat)
+            return UsageError{"--repeat must be a whole number from 1 to " +
+                              std::to_string(kMostRepeats) + ", not " + Quoted(given.at("repeat"))};
+        options.Repeat = *repeat;
+    }
     return options;
+}
+
+// A length in plain decimals ("57", "57.5") from 1 to `most`.
+std::optional<double> Length(const std::string& text, double most) {
+    const std::optional<stimulus::Factor> factor = stimulus::ReadFactor(text);
+    if (!factor)
+        return std::nullopt;
+    const double value = std::ldexp(static_cast<double>(factor->Mantissa), factor->Exponent);
+    if (value < 1 || value > most)
+        return std::nullopt;
+    return value;
+}
+
+// Where the participant sits and how large the screen is.
+std::optional<UsageError> ReadViewing(const std::map<std::string, std::string>& given,
+                                      SessionOptions& options) {
+    if (given.count("viewing-distance-cm")) {
+        const std::string& text = given.at("viewing-distance-cm");
+        if (!Length(text, kLongestViewingDistanceCm))
+            return UsageError{"--viewing-distance-cm must be a number of centimetres from 1 to " +
+                              std::to_string(int(kLongestViewingDistanceCm)) +
+                              " in plain decimals, not " + Quoted(text)};
+        options.ViewingDistanceCm = text;
+    }
+    if (given.count("screen-width-mm")) {
+        const std::string& text = given.at("screen-width-mm");
+        const std::optional<double> width = Length(text, kWidestScreenMm);
+        if (!width)
+            return UsageError{"--screen-width-mm must be a number of millimetres from 1 to " +
+                              std::to_string(int(kWidestScreenMm)) + " in plain decimals, not " +
+                              Quoted(text)};
+        options.ScreenWidthMm = *width;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -180,8 +257,10 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
         if (const auto error = CheckLabel("session", options.Session))
             return *error;
     }
-    const auto protocol = ReadProtocol(given, options);
+    auto protocol = ReadProtocol(given, options);
     if (const auto* error = std::get_if<UsageError>(&protocol))
+        return *error;
+    if (const auto error = ReadViewing(given, std::get<SessionOptions>(protocol)))
         return *error;
     return std::get<SessionOptions>(protocol);
 }
