@@ -62,7 +62,7 @@ Setter FactorSetter(Factor FigureDescription::*member, const char* lowest, doubl
 Setter CountSetter(int FigureDescription::*member) {
     return [=](FigureDescription& figure, std::string_view text) -> std::string {
         if (text.size() != 1 || text[0] < '0' || text[0] > '0' + stimulus::kMostRingCircles)
-            return "must be a whole number from 0 to " +
+            return std::string("must be a whole number from 0 to ") +
                    std::to_string(stimulus::kMostRingCircles) + ", not " + Shown(text);
         figure.*member = text[0] - '0';
         return {};
@@ -71,7 +71,7 @@ Setter CountSetter(int FigureDescription::*member) {
 
 std::string SetSide(FigureDescription& figure, std::string_view text) {
     if (text != "right" && text != "left")
-        return "must be right or left, not " + Shown(text);
+        return std::string("must be right or left, not ") + Shown(text);
     figure.ReferenceSide = text == "right" ? stimulus::Side::Right : stimulus::Side::Left;
     return {};
 }
@@ -131,7 +131,7 @@ class Reader {
             return At(1, 1, "no condition below the header line");
         if (lines.size() - 1 > kMostConditions)
             return At(kMostConditions + 2, 1,
-                      "more than " + std::to_string(kMostConditions) + " conditions");
+                      std::string("more than ") + std::to_string(kMostConditions) + " conditions");
         std::vector<Condition> conditions;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             auto condition = ReadCondition(lines[i], i + 1, conditions);
@@ -153,12 +153,14 @@ class Reader {
         for (const Cell& cell : header_) {
             if (cell.Text != "condition" && !SetterOf(cell.Text))
                 return At(1, cell.Column,
-                          "unknown column " + Shown(cell.Text) + "; the columns are condition, " +
+                          std::string("unknown column ") + Shown(cell.Text) +
+                              "; the columns are condition, " +
                               "reference_side, reference_ring_count, reference_ring_distance, " +
                               "reference_ring_radius, adjustable_ring_count, " +
                               "adjustable_ring_gap, adjustable_ring_radius, base_radius_factor");
             if (!seen.insert(cell.Text).second)
-                return At(1, cell.Column, "column " + std::string(cell.Text) + " given twice");
+                return At(1, cell.Column,
+                          std::string("column ") + std::string(cell.Text) + " given twice");
         }
         if (!seen.count("condition"))
             return At(1, 1, "no condition column: each condition needs a name");
@@ -197,8 +199,8 @@ class Reader {
     static std::string ReadName(std::string_view value, const std::vector<Condition>& before,
                                 std::string& name) {
         if (!IsLabel(value))
-            return "must be 1 to 64 letters, digits, '-', '_' or '.', beginning with a letter "
-                   "or digit, not " +
+            return std::string("must be 1 to 64 letters, digits, '-', '_' or '.', beginning "
+                               "with a letter or digit, not ") +
                    Shown(value);
         for (const Condition& condition : before)
             if (condition.Name == value)

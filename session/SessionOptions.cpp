@@ -165,7 +165,7 @@ ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions opt
         if (!practice)
             return NotACount("practice", given.at("practice"));
         if (given.count("design") && *practice > kMostRepeats)
-            return UsageError{"--practice beside --design must be at most " +
+            return UsageError{std::string("--practice beside --design must be at most ") +
                               std::to_string(kMostRepeats) + ", not " + given.at("practice")};
         if (options.Trials != 0 && *practice >= options.Trials)
             return UsageError{"--practice " + given.at("practice") + " must be below --trials " +
@@ -190,7 +190,7 @@ ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions opt
     if (given.count("repeat")) {
         const auto repeat = Count(given.at("repeat"), 1, kMostRepeats);
         if (!repeat)
-            return UsageError{"--repeat must be a whole number from 1 to " +
+            return UsageError{std::string("--repeat must be a whole number from 1 to ") +
                               std::to_string(kMostRepeats) + ", not " + Quoted(given.at("repeat"))};
         options.Repeat = *repeat;
     }
@@ -214,18 +214,19 @@ std::optional<UsageError> ReadViewing(const std::map<std::string, std::string>& 
     if (given.count("viewing-distance-cm")) {
         const std::string& text = given.at("viewing-distance-cm");
         if (!Length(text, kLongestViewingDistanceCm))
-            return UsageError{"--viewing-distance-cm must be a number of centimetres from 1 to " +
-                              std::to_string(int(kLongestViewingDistanceCm)) +
-                              " in plain decimals, not " + Quoted(text)};
+            return UsageError{
+                std::string("--viewing-distance-cm must be a number of centimetres from 1 to ") +
+                std::to_string(int(kLongestViewingDistanceCm)) + " in plain decimals, not " +
+                Quoted(text)};
         options.ViewingDistanceCm = text;
     }
     if (given.count("screen-width-mm")) {
         const std::string& text = given.at("screen-width-mm");
         const std::optional<double> width = Length(text, kWidestScreenMm);
         if (!width)
-            return UsageError{"--screen-width-mm must be a number of millimetres from 1 to " +
-                              std::to_string(int(kWidestScreenMm)) + " in plain decimals, not " +
-                              Quoted(text)};
+            return UsageError{
+                std::string("--screen-width-mm must be a number of millimetres from 1 to ") +
+                std::to_string(int(kWidestScreenMm)) + " in plain decimals, not " + Quoted(text)};
         options.ScreenWidthMm = *width;
     }
     return std::nullopt;

@@ -24,8 +24,11 @@ std::vector<Condition> ReadOrFail(const std::string& text) {
 
 std::string Conditions(int count) {
     std::string text = "condition\n";
-    for (int i = 0; i < count; ++i)
-        text += "c" + std::to_string(i) + "\n";
+    for (int i = 0; i < count; ++i) {
+        text += 'c';
+        text += std::to_string(i);
+        text += '\n';
+    }
     return text;
 }
 
