@@ -16,6 +16,7 @@ jobs=$(nproc)
 tests=(
   geometry_test default_figure_test canvas_test drawing_test definition_test window_layer_test trial_test
   random_sequence_test every_size_test render_cli_test render_scene_test window_state_test
+  design_test
 )
 # Release: no debug information to compile for a build only tests run.
 cmake -S . -B build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
