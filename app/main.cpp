@@ -73,11 +73,19 @@ int main(int argc, char* argv[]) {
     if (options.RecordPath.empty())
         return RunWindow(argv[0]);
 
-    auto opened = session::RecordFile::Open(options.RecordPath);
+    // A design is read whole and checked before the record is touched.
+    std::vector<session::Condition> design;
+    if (!options.DesignPath.empty()) {
+        auto loaded = session::LoadDesign(options.DesignPath);
+        if (const auto* error = std::get_if<std::string>(&loaded))
+            return Refuse(*error);
+        design = std::move(std::get<std::vector<session::Condition>>(loaded));
+    }
+    auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);
     session::RecordedSession recorded(options, std::move(std::get<session::RecordFile>(opened)),
-                                      PTALVIK_VERSION);
+                                      PTALVIK_VERSION, std::move(design));
     SessionEvents = &recorded;
     const int status = RunWindow(argv[0]);
     SessionEvents = nullptr;

@@ -39,6 +39,8 @@ test=(
   python3-scipy python3-statsmodels
   # The desktop rows read the window's texts back, English and Japanese.
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-jpn
+  # The ring directions' tables against correctly rounded sines and cosines.
+  libmpfr-dev
 )
 # perf samples both sides of the X socket in bench/profile_press.sh.
 bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)

@@ -24,14 +24,16 @@ export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressi
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-echo "== the window-definition and record readers under libFuzzer (clang), 30 s each =="
+echo "== the window-definition, record and design readers under libFuzzer (clang), 30 s each =="
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_BUILD_TYPE=Release \
   -DPTALVIK_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$jobs" --target definition_fuzz record_fuzz
+cmake --build build-fuzz -j"$jobs" --target definition_fuzz record_fuzz design_fuzz
 bash tests/reliability/fuzz/run_definition_fuzz.sh build-fuzz/tests/reliability/fuzz/definition_fuzz \
   30 build-fuzz/fuzz-run
 bash tests/reliability/fuzz/run_record_fuzz.sh build-fuzz/tests/reliability/fuzz/record_fuzz \
   30 build-fuzz/record-fuzz-run
+bash tests/reliability/fuzz/run_design_fuzz.sh build-fuzz/tests/reliability/fuzz/design_fuzz \
+  30 build-fuzz/design-fuzz-run
 
 echo "== arm64: cross-built, its tests under qemu, its layouts against these =="
 bash scripts/test-arm64.sh 300 build-pkg

@@ -74,8 +74,8 @@ std::string CannotRead(const std::string& path) {
 }
 
 // Empty when the file is empty (then given the header) or begins with it.
-std::string CheckOrWriteHeader(int fd, const std::string& path) {
-    const std::string header = record::HeaderLine() + "\n";
+std::string CheckOrWriteHeader(int fd, const std::string& path, const std::string& headerLine) {
+    const std::string header = headerLine + "\n";
     struct stat status {};
     if (fstat(fd, &status) != 0)
         return CannotRead(path);
@@ -97,12 +97,13 @@ std::string CheckOrWriteHeader(int fd, const std::string& path) {
     return text::Fill(text::translate("ptalvik",
                                       "%1 is not a PTalvik record file of these columns: "
                                       "its first line is not the header %2"),
-                      {path, record::HeaderLine()});
+                      {path, headerLine});
 }
 
 } // namespace
 
-std::variant<RecordFile, std::string> RecordFile::Open(const std::string& path) {
+std::variant<RecordFile, std::string> RecordFile::Open(const std::string& path,
+                                                       const std::string& header) {
     bool created = false;
     const int fd = OpenForAppending(path, created);
     if (fd < 0) {
@@ -115,7 +116,7 @@ std::variant<RecordFile, std::string> RecordFile::Open(const std::string& path) 
     std::string error;
     {
         const Lock lock(fd);
-        error = CheckOrWriteHeader(fd, path);
+        error = CheckOrWriteHeader(fd, path, header);
     }
     if (!error.empty()) {
         if (created)

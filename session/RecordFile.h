@@ -3,6 +3,8 @@
 // out as one write on a descriptor opened with O_APPEND, under an exclusive
 // lock that other PTalvik programs appending to the same file also take,
 // and reaches the disk (fdatasync) before Append returns.
+#include "RecordColumns.h"
+
 #include <string>
 #include <sys/types.h>
 #include <variant>
@@ -11,11 +13,12 @@ namespace session {
 
 class RecordFile {
   public:
-    // Opens `path` for appending, creating it if need be, and writes the
-    // header when it is empty. Refuses, changing nothing, a directory, a file
-    // that cannot be opened for appending, and a file whose first line is not
-    // the header of the record's columns. The error is one line.
-    static std::variant<RecordFile, std::string> Open(const std::string& path);
+    // Opens `path` for appending, creating it if need be, and writes
+    // `header` (without its line end) when it is empty. Refuses, changing
+    // nothing, a directory, a file that cannot be opened for appending, and a
+    // file whose first line is not exactly that header. The error is one line.
+    static std::variant<RecordFile, std::string>
+    Open(const std::string& path, const std::string& header = record::HeaderLine());
 
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&&) = delete;

@@ -8,12 +8,29 @@
 
 namespace session {
 
-RecordedSession::RecordedSession(SessionOptions options, RecordFile file, std::string version)
-    : options_(std::move(options)), file_(std::move(file)), version_(std::move(version)) {
-    if (options_.RandomStarts) {
+RecordedSession::RecordedSession(SessionOptions options, RecordFile file, std::string version,
+                                 std::vector<Condition> design)
+    : options_(std::move(options)), file_(std::move(file)), version_(std::move(version)),
+      design_(std::move(design)) {
+    if (options_.RandomStarts)
         options_.Seed = options_.Seed.value_or(ClockSeed());
+    if (!design_.empty()) {
+        order_.emplace(static_cast<int>(design_.size()), options_.Repeat, options_.Practice,
+                       *options_.Seed);
+        options_.Trials = order_->Trials();
+    } else if (options_.RandomStarts) {
         starts_.emplace(*options_.Seed);
     }
+}
+
+std::string RecordHeader(const SessionOptions& options) {
+    return record::HeaderLine(!options.DesignPath.empty(), !options.ViewingDistanceCm.empty());
+}
+
+const stimulus::FigureDescription& RecordedSession::NextFigure() {
+    if (!order_)
+        return stimulus::DefaultFigure();
+    return design_[order_->ConditionOf(static_cast<int>(ended_.size()) + 1)].Figure;
 }
 
 std::int32_t RecordedSession::TrialStarted(const TrialStart& start) {
@@ -28,13 +45,26 @@ std::int32_t RecordedSession::TrialStarted(const TrialStart& start) {
     current_.ClientHeight = start.ClientHeight;
     current_.ScreenDpi = start.Screen.Dpi;
     current_.MmPerPixel = start.Screen.MmPerPixel;
+    // A width measured by hand replaces the one the screen reports.
+    if (options_.ScreenWidthMm > 0)
+        current_.MmPerPixel =
+            start.Screen.WidthPx > 0 ? options_.ScreenWidthMm / start.Screen.WidthPx : 0;
     current_.Platform = start.Screen.Platform;
     current_.Seed = options_.Seed;
     current_.Version = version_;
+    if (!options_.ViewingDistanceCm.empty())
+        current_.ViewingDistanceCm = options_.ViewingDistanceCm;
     baseRadius_ = start.BaseRadius;
+    std::int32_t drawn = start.CarriedOffset;
+    if (order_) {
+        const auto cells = DesignCells(design_[order_->ConditionOf(current_.Trial)]);
+        current_.DesignCells.assign(cells.begin(), cells.end());
+        drawn = order_->StartOf(current_.Trial, start.BaseRadius);
+    } else if (starts_) {
+        drawn = starts_->Next(start.BaseRadius);
+    }
     // A start below the one-pixel floor (a tiny window) is raised to it.
-    current_.StartOffset = starts_ ? std::max(start.LowestOffset, starts_->Next(start.BaseRadius))
-                                   : start.CarriedOffset;
+    current_.StartOffset = order_ || starts_ ? std::max(start.LowestOffset, drawn) : drawn;
     return current_.StartOffset;
 }
 

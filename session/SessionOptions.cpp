@@ -1,9 +1,11 @@
 #include "SessionOptions.h"
 
 #include "Label.h"
+#include "stimulus/FigureDescription.h"
 #include "translations/Translate.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <set>
@@ -16,6 +18,9 @@ std::string Usage() {
         "Usage: ptalvik\n"
         "       ptalvik --record FILE.csv --participant ID [--session S]\n"
         "               [--trials N [--practice K]] [--start random [--seed S]]\n"
+        "               [--viewing-distance-cm D] [--screen-width-mm W]\n"
+        "       ptalvik --record FILE.csv --participant ID --design DESIGN.csv\n"
+        "               [--repeat R] [--practice K] [--seed S] [...]\n"
         "\n"
         "Shows the size-contrast illusion of circles: match the left central circle\n"
         "to the right one with N and M, then press Show for both diameters. With\n"
@@ -31,12 +36,23 @@ std::string Usage() {
         "  --start random     start each trial from a random offset, below and above\n"
         "                     the right circle in turn, in shuffled pairs\n"
         "  --seed S           the random starts' seed, 0 to 4294967295 (default: the clock)\n"
+        "  --design F.csv     one condition a row: a condition name and the figure's\n"
+        "                     parameters (see ptalvik(1)); each condition is shown R\n"
+        "                     times in blocks shuffled from the seed, from random starts\n"
+        "  --repeat R         each condition's trials (default 1); K practice trials\n"
+        "                     of the first condition come first\n"
+        "  --viewing-distance-cm D  the participant's distance from the screen, recorded\n"
+        "  --screen-width-mm W      the screen's width, where the size it reports is wrong\n"
         "  --language L       the texts' language, ja or en (default: the desktop's)\n"
         "  -h, --help         show this text\n"
         "  --version          show the program's version\n");
 }
 
 namespace {
+
+constexpr int kMostRepeats = 1000;
+constexpr double kLongestViewingDistanceCm = 10000;
+constexpr double kWidestScreenMm = 100000;
 
 // Values printed back stay on one line whatever was typed.
 std::string Quoted(const std::string& text) {
@@ -46,8 +62,10 @@ std::string Quoted(const std::string& text) {
     return quoted + "'";
 }
 
-const std::set<std::string> kValued = {"record",   "participant", "session", "trials",
-                                       "practice", "start",       "seed"};
+const std::set<std::string> kValued = {
+    "record",         "participant", "session", "trials", "practice",
+    "start",          "seed",        "design",  "repeat", "viewing-distance-cm",
+    "screen-width-mm"};
 const std::set<std::string> kFlags = {"help", "version"};
 
 // The options as given, by name without dashes; an error message otherwise.
@@ -122,13 +140,27 @@ std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>
         return UsageError{text::translate("ptalvik", "--participant needs --record FILE.csv")};
     if (recording && !given.count("participant"))
         return UsageError{text::translate("ptalvik", "--record needs --participant ID")};
-    for (const char* name : {"session", "trials", "practice", "start"}) {
+    for (const char* name : {"session", "trials", "practice", "start", "design",
+                             "viewing-distance-cm", "screen-width-mm"}) {
         if (given.count(name) && !recording)
             return UsageError{
                 text::Fill(text::translate("ptalvik", "--%1 needs --record FILE.csv"), {name})};
     }
-    if (given.count("seed") && !given.count("start"))
-        return UsageError{text::translate("ptalvik", "--seed needs --start random")};
+    const bool designed = given.count("design");
+    for (const char* name : {"trials", "start"}) {
+        if (given.count(name) && designed)
+            return UsageError{text::Fill(
+                text::translate("ptalvik", "--%1 cannot go with --design, which sets the trials "
+                                           "and their starts"),
+                {name})};
+    }
+    if (given.count("repeat") && !designed)
+        return UsageError{text::translate("ptalvik", "--repeat needs --design DESIGN.csv")};
+    if (given.count("seed") && !given.count("start") && !designed)
+        return UsageError{
+            text::translate("ptalvik", "--seed needs --start random or --design DESIGN.csv")};
+    if (designed && given.at("design").empty())
+        return UsageError{text::translate("ptalvik", "--design needs a file name")};
     if (recording && given.at("record").empty())
         return UsageError{text::translate("ptalvik", "--record needs a file name")};
     return std::nullopt;
@@ -148,6 +180,10 @@ ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions opt
         const auto practice = Count(given.at("practice"), 1, most);
         if (!practice)
             return NotACount("practice", given.at("practice"));
+        if (given.count("design") && *practice > kMostRepeats)
+            return UsageError{text::Fill(
+                text::translate("ptalvik", "--practice beside --design must be at most %1, not %2"),
+                {std::to_string(kMostRepeats), given.at("practice")})};
         if (options.Trials != 0 && *practice >= options.Trials)
             return UsageError{
                 text::Fill(text::translate("ptalvik", "--practice %1 must be below --trials %2"),
@@ -169,7 +205,55 @@ ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions opt
                                 "--seed must be a whole number from 0 to 4294967295, not %1"),
                 {Quoted(given.at("seed"))})};
     }
+    if (given.count("design")) {
+        options.DesignPath = given.at("design");
+        options.RandomStarts = true;
+    }
+    if (given.count("repeat")) {
+        const auto repeat = Count(given.at("repeat"), 1, kMostRepeats);
+        if (!repeat)
+            return UsageError{text::Fill(
+                text::translate("ptalvik", "--repeat must be a whole number from 1 to %1, not %2"),
+                {std::to_string(kMostRepeats), Quoted(given.at("repeat"))})};
+        options.Repeat = *repeat;
+    }
     return options;
+}
+
+// A length in plain decimals ("57", "57.5") from 1 to `most`.
+std::optional<double> Length(const std::string& text, double most) {
+    const std::optional<stimulus::Factor> factor = stimulus::ReadFactor(text);
+    if (!factor)
+        return std::nullopt;
+    const double value = std::ldexp(static_cast<double>(factor->Mantissa), factor->Exponent);
+    if (value < 1 || value > most)
+        return std::nullopt;
+    return value;
+}
+
+// Where the participant sits and how large the screen is.
+std::optional<UsageError> ReadViewing(const std::map<std::string, std::string>& given,
+                                      SessionOptions& options) {
+    if (given.count("viewing-distance-cm")) {
+        const std::string& value = given.at("viewing-distance-cm");
+        if (!Length(value, kLongestViewingDistanceCm))
+            return UsageError{text::Fill(
+                text::translate("ptalvik", "--viewing-distance-cm must be a number of centimetres "
+                                           "from 1 to %1 in plain decimals, not %2"),
+                {std::to_string(int(kLongestViewingDistanceCm)), Quoted(value)})};
+        options.ViewingDistanceCm = value;
+    }
+    if (given.count("screen-width-mm")) {
+        const std::string& value = given.at("screen-width-mm");
+        const std::optional<double> width = Length(value, kWidestScreenMm);
+        if (!width)
+            return UsageError{text::Fill(
+                text::translate("ptalvik", "--screen-width-mm must be a number of millimetres "
+                                           "from 1 to %1 in plain decimals, not %2"),
+                {std::to_string(int(kWidestScreenMm)), Quoted(value)})};
+        options.ScreenWidthMm = *width;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -198,8 +282,10 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
         if (const auto error = CheckLabel("session", options.Session))
             return *error;
     }
-    const auto protocol = ReadProtocol(given, options);
+    auto protocol = ReadProtocol(given, options);
     if (const auto* error = std::get_if<UsageError>(&protocol))
+        return *error;
+    if (const auto error = ReadViewing(given, std::get<SessionOptions>(protocol)))
         return *error;
     return std::get<SessionOptions>(protocol);
 }

@@ -18,6 +18,10 @@ struct SessionOptions {
     int Practice = 0;                  // the first trials marked practice
     bool RandomStarts = false;         // otherwise the offset carries over
     std::optional<std::uint32_t> Seed; // given; otherwise taken from the clock
+    std::string DesignPath;            // empty: the default figure, no conditions
+    int Repeat = 1;                    // each condition's trials in a designed session
+    std::string ViewingDistanceCm;     // as given, recorded; empty when not given
+    double ScreenWidthMm = 0;          // 0: the size the screen reports
 };
 
 struct HelpRequest {};

@@ -15,13 +15,13 @@ std::uint32_t UniformBetween(std::mt19937& engine, std::uint32_t lowest, std::ui
     return lowest + static_cast<std::uint32_t>(drawn % range);
 }
 
-std::int32_t StartSequence::Next(std::int32_t baseRadius) {
+std::int32_t StartPairs::Next(std::mt19937& engine, std::int32_t baseRadius) {
     if (!secondOfPair_)
-        belowFirst_ = UniformBetween(engine_, 0, 1) == 0;
+        belowFirst_ = UniformBetween(engine, 0, 1) == 0;
     const bool below = secondOfPair_ ? !belowFirst_ : belowFirst_;
     secondOfPair_ = !secondOfPair_;
     const std::uint32_t largest = static_cast<std::uint32_t>(std::max(2, baseRadius / 3));
-    const auto size = static_cast<std::int32_t>(UniformBetween(engine_, 2, largest));
+    const auto size = static_cast<std::int32_t>(UniformBetween(engine, 2, largest));
     return below ? -size : size;
 }
 

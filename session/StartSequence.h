@@ -14,17 +14,28 @@ namespace session {
 // 32-bit outputs, those of an incomplete last round of the range rejected.
 std::uint32_t UniformBetween(std::mt19937& engine, std::uint32_t lowest, std::uint32_t highest);
 
+// The pairs of one series of starts, drawing from an engine it may share
+// with other series.
+class StartPairs {
+  public:
+    // The series' next start offset for a base radius of `baseRadius`.
+    std::int32_t Next(std::mt19937& engine, std::int32_t baseRadius);
+
+  private:
+    bool secondOfPair_ = false;
+    bool belowFirst_ = false;
+};
+
 class StartSequence {
   public:
     explicit StartSequence(std::uint32_t seed) : engine_(seed) {}
 
     // The next trial's start offset for a base radius of `baseRadius`.
-    std::int32_t Next(std::int32_t baseRadius);
+    std::int32_t Next(std::int32_t baseRadius) { return pairs_.Next(engine_, baseRadius); }
 
   private:
     std::mt19937 engine_;
-    bool secondOfPair_ = false;
-    bool belowFirst_ = false;
+    StartPairs pairs_;
 };
 
 // A seed from the clock, for when none is given.

@@ -1,6 +1,8 @@
 #pragma once
 // What the window tells a session of: each trial's start, each N or M press
 // and Show. The window's handlers call it and go on as they would without.
+#include "stimulus/FigureDescription.h"
+
 #include <cstdint>
 #include <string>
 
@@ -10,6 +12,7 @@ namespace session {
 struct ScreenFacts {
     int Dpi = 0;           // logical pixels per inch, which the text follows
     double MmPerPixel = 0; // 0: the platform does not know the screen's size
+    int WidthPx = 0;       // the screen's width in pixels; 0 where not known
     std::string Platform;  // "xcb", "wayland", ...
 };
 
@@ -34,6 +37,8 @@ struct TrialEnd {
 class TrialEvents {
   public:
     virtual ~TrialEvents() = default;
+    // The figure of the trial about to start, asked at GO before its layout.
+    virtual const stimulus::FigureDescription& NextFigure() { return stimulus::DefaultFigure(); }
     // Returns the offset the trial starts from.
     virtual std::int32_t TrialStarted(const TrialStart& start) = 0;
     virtual void Pressed(Press press) = 0;

@@ -72,6 +72,14 @@ std::string FormatRow(const TrialRecord& trial) {
         row += ',';
         row += Cell(cells[i]);
     }
+    for (const std::string& cell : trial.DesignCells) {
+        row += ',';
+        row += Cell(cell);
+    }
+    if (trial.ViewingDistanceCm) {
+        row += ',';
+        row += Cell(*trial.ViewingDistanceCm);
+    }
     return row + "\n";
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace session {
 
@@ -28,12 +29,15 @@ struct TrialRecord {
     std::string Platform;
     std::optional<std::uint32_t> Seed;
     std::string Version;
+    std::vector<std::string> DesignCells;         // a designed session's: record::DesignColumns
+    std::optional<std::string> ViewingDistanceCm; // where given, the last column
 };
 
 // ISO 8601 in UTC with milliseconds: 2026-12-15T21:31:20.123Z.
 std::string UtcMilliseconds(std::chrono::system_clock::time_point time);
 
-// The row in the order of the record's columns, RFC 4180 quoted where a
+// The row in the order of the record's columns (the design's and the
+// viewing distance after the 20 where the trial has them), RFC 4180 quoted where a
 // cell needs it, ending in '\n'.
 std::string FormatRow(const TrialRecord& trial);
 

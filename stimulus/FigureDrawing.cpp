@@ -30,14 +30,21 @@ void DrawFigure(TCanvas& canvas, const Figure& figure) {
         DrawCircle(canvas, circle);
 }
 
-void RedrawLeftFigure(TCanvas& canvas, ReferenceSnapshot& reference, const Layout& layout,
-                      std::int32_t oldOffset, std::int32_t newOffset) {
+void RedrawAdjustableFigure(TCanvas& canvas, ReferenceSnapshot& reference,
+                            const FigureDescription& figure, const Layout& layout,
+                            std::int32_t oldOffset, std::int32_t newOffset) {
     canvas.Pen.Color = clBlack;
     // Drawing a figure over itself changes nothing, and at a trial start it
     // is not on the canvas yet: either way, it is drawn whole, over nothing.
-    const std::vector<EllipseBox> drawn =
-        oldOffset == newOffset ? std::vector<EllipseBox>{} : Boxes(LeftFigure(layout, oldOffset));
-    canvas.ReplaceEllipses(drawn, Boxes(LeftFigure(layout, newOffset)), reference);
+    const std::vector<EllipseBox> drawn = oldOffset == newOffset
+                                              ? std::vector<EllipseBox>{}
+                                              : Boxes(AdjustableFigure(figure, layout, oldOffset));
+    canvas.ReplaceEllipses(drawn, Boxes(AdjustableFigure(figure, layout, newOffset)), reference);
+}
+
+void RedrawLeftFigure(TCanvas& canvas, ReferenceSnapshot& reference, const Layout& layout,
+                      std::int32_t oldOffset, std::int32_t newOffset) {
+    RedrawAdjustableFigure(canvas, reference, DefaultFigure(), layout, oldOffset, newOffset);
 }
 
 } // namespace stimulus

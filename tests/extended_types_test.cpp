@@ -62,21 +62,31 @@ class ExtendedTypesTest : public QObject {
         const Factors<SoftExtended>& software = FactorsOf<SoftExtended>();
         QVERIFY(SameValue(hardware.LeftCentre, software.LeftCentre));
         QVERIFY(SameValue(hardware.RightCentre, software.RightCentre));
-        QVERIFY(SameValue(hardware.Half, software.Half));
-        QVERIFY(SameValue(hardware.LargeRingDistance, software.LargeRingDistance));
-        QVERIFY(SameValue(hardware.LargeRingRadius, software.LargeRingRadius));
-        QVERIFY(SameValue(hardware.SmallRingGap, software.SmallRingGap));
-        QVERIFY(SameValue(hardware.SmallRingRadius, software.SmallRingRadius));
+        // The default description's factors, read from their text, are the
+        // compiler's literals in either type.
+        const FigureDescription& figure = DefaultFigure();
+        const std::pair<const Factor*, long double> factors[] = {
+            {&figure.ReferenceRingDistance, 2.7L}, {&figure.ReferenceRingRadius, 1.3L},
+            {&figure.AdjustableRingGap, 0.4L},     {&figure.AdjustableRingRadius, 0.2L},
+            {&figure.BaseRadiusFactor, 0.5L},
+        };
+        for (const auto& [factor, literal] : factors) {
+            QCOMPARE(ValueOf<long double>(*factor), literal);
+            QVERIFY2(SameValue(literal, ValueOf<SoftExtended>(*factor)), factor->Text.c_str());
+        }
     }
 
-    // The table against the maths library's sine and cosine of the same
-    // extended angles.
+    // The tables against the maths library's sine and cosine of the same
+    // extended angles, for every ring count.
     void sameDirections() {
-        const Factors<long double>& hardware = FactorsOf<long double>();
-        const Factors<SoftExtended>& software = FactorsOf<SoftExtended>();
-        for (int k = 1; k <= 6; ++k) {
-            QVERIFY2(SameValue(hardware.Cos[k], software.Cos[k]), qPrintable(QString::number(k)));
-            QVERIFY2(SameValue(hardware.Sin[k], software.Sin[k]), qPrintable(QString::number(k)));
+        for (int n = 1; n <= kMostRingCircles; ++n) {
+            const RingDirections<long double>& hardware = RingDirectionsOf<long double>(n);
+            const RingDirections<SoftExtended>& software = RingDirectionsOf<SoftExtended>(n);
+            for (int k = 1; k <= n; ++k) {
+                const QByteArray which = QByteArray::number(n) + " " + QByteArray::number(k);
+                QVERIFY2(SameValue(hardware.Cos[k], software.Cos[k]), which);
+                QVERIFY2(SameValue(hardware.Sin[k], software.Sin[k]), which);
+            }
         }
     }
 

@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -276,6 +277,66 @@ class RenderCliTest : public QObject {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         ExpectRefusal(arguments, message);
+    }
+
+    // A design's condition: its own figures, the adjustable one on the
+    // right where the reference stands on the left.
+    void designedConditionLayout() {
+        QTemporaryDir directory;
+        QFile design(directory.filePath(QStringLiteral("design.csv")));
+        QVERIFY(design.open(QIODevice::WriteOnly));
+        design.write("condition,reference_side,reference_ring_count,adjustable_ring_count,"
+                     "base_radius_factor\nplain,right,6,6,0.5\nswapped,left,4,0,0.4\n");
+        design.close();
+        const Run run = Render(
+            {QStringLiteral("--size"), QStringLiteral("1000x700"), QStringLiteral("--offset"),
+             QStringLiteral("-3"), QStringLiteral("--design"), design.fileName(),
+             QStringLiteral("--condition"), QStringLiteral("swapped"), QStringLiteral("--layout")});
+        QCOMPARE(run.ExitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(run.Out).object();
+        stimulus::FigureDescription figure = stimulus::DefaultFigure();
+        figure.ReferenceSide = stimulus::Side::Left;
+        figure.ReferenceRingCount = 4;
+        figure.AdjustableRingCount = 0;
+        figure.BaseRadiusFactor = *stimulus::ReadFactor("0.4");
+        const stimulus::Layout layout = stimulus::ComputeLayout(figure, 1000, 700);
+        QCOMPARE(json[QStringLiteral("BaseRadius")].toInt(), 45);
+        QCOMPARE(json[QStringLiteral("right")].toArray(),
+                 CirclesJson(stimulus::AdjustableFigure(figure, layout, -3)));
+        QCOMPARE(json[QStringLiteral("left")].toArray(),
+                 CirclesJson(stimulus::ReferenceFigure(figure, layout)));
+        QCOMPARE(json[QStringLiteral("left")].toArray().size(), 5);
+        QCOMPARE(json[QStringLiteral("right")].toArray().size(), 1);
+    }
+
+    void designRefusalsLeaveNoFile() {
+        QTemporaryDir designs;
+        const auto write = [&designs](const char* name, const char* text) {
+            QFile file(designs.filePath(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) > 0);
+        };
+        write("good.csv", "condition,reference_side\nleft,left\n");
+        write("bad.csv", "condition\nA\nA\n");
+        const QString good = designs.filePath(QStringLiteral("good.csv"));
+        const QString bad = designs.filePath(QStringLiteral("bad.csv"));
+        const QStringList drawing = {QStringLiteral("--size"),   QStringLiteral("10x10"),
+                                     QStringLiteral("--offset"), QStringLiteral("0"),
+                                     QStringLiteral("-o"),       QStringLiteral("DIR/out.png")};
+        const std::pair<QStringList, QString> cases[] = {
+            {{QStringLiteral("--design"), good}, QStringLiteral("--design and --condition go")},
+            {{QStringLiteral("--condition"), QStringLiteral("left")},
+             QStringLiteral("--design and --condition go")},
+            {{QStringLiteral("--design"), good, QStringLiteral("--condition"),
+              QStringLiteral("right")},
+             QStringLiteral("has no condition 'right'; its conditions are left")},
+            {{QStringLiteral("--design"), bad, QStringLiteral("--condition"), QStringLiteral("A")},
+             bad + QStringLiteral(":3:1: condition A names an earlier condition too")},
+            {{QStringLiteral("--design"), designs.filePath(QStringLiteral("none.csv")),
+              QStringLiteral("--condition"), QStringLiteral("A")},
+             QStringLiteral("cannot read the design")},
+        };
+        for (const auto& [arguments, message] : cases)
+            ExpectRefusal(drawing + arguments, message);
     }
 
     void tooLargeToAllocateLeavesNoFile() {

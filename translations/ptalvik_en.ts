@@ -73,52 +73,6 @@
         <translation> (see --help)</translation>
     </message>
     <message>
-        <source>Usage: ptalvik
-       ptalvik --record FILE.csv --participant ID [--session S]
-               [--trials N [--practice K]] [--start random [--seed S]]
-
-Shows the size-contrast illusion of circles: match the left central circle
-to the right one with N and M, then press Show for both diameters. With
---record, every trial is appended to FILE.csv as one row when Show is
-pressed, and a summary of the session is printed when the program ends.
-
-  --record FILE.csv  append one row per trial (the header when the file is new)
-  --participant ID   who takes part: 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;,
-                     beginning with a letter or digit
-  --session S        a label for this session, as ID (empty if not given)
-  --trials N         end the session after N trials
-  --practice K       mark the first K trials as practice (K below N)
-  --start random     start each trial from a random offset, below and above
-                     the right circle in turn, in shuffled pairs
-  --seed S           the random starts&apos; seed, 0 to 4294967295 (default: the clock)
-  --language L       the texts&apos; language, ja or en (default: the desktop&apos;s)
-  -h, --help         show this text
-  --version          show the program&apos;s version
-</source>
-        <translation>Usage: ptalvik
-       ptalvik --record FILE.csv --participant ID [--session S]
-               [--trials N [--practice K]] [--start random [--seed S]]
-
-Shows the size-contrast illusion of circles: match the left central circle
-to the right one with N and M, then press Show for both diameters. With
---record, every trial is appended to FILE.csv as one row when Show is
-pressed, and a summary of the session is printed when the program ends.
-
-  --record FILE.csv  append one row per trial (the header when the file is new)
-  --participant ID   who takes part: 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;,
-                     beginning with a letter or digit
-  --session S        a label for this session, as ID (empty if not given)
-  --trials N         end the session after N trials
-  --practice K       mark the first K trials as practice (K below N)
-  --start random     start each trial from a random offset, below and above
-                     the right circle in turn, in shuffled pairs
-  --seed S           the random starts&apos; seed, 0 to 4294967295 (default: the clock)
-  --language L       the texts&apos; language, ja or en (default: the desktop&apos;s)
-  -h, --help         show this text
-  --version          show the program&apos;s version
-</translation>
-    </message>
-    <message>
         <source>--%1 given more than once</source>
         <translation>--%1 given more than once</translation>
     </message>
@@ -209,10 +163,6 @@ pressed, and a summary of the session is printed when the program ends.
         <translation>--%1 needs --record FILE.csv</translation>
     </message>
     <message>
-        <source>--seed needs --start random</source>
-        <translation>--seed needs --start random</translation>
-    </message>
-    <message>
         <source>--record needs a file name</source>
         <translation>--record needs a file name</translation>
     </message>
@@ -284,51 +234,107 @@ pressed, and a summary of the session is printed when the program ends.
         <source>no installed font shows the characters of %1; they cannot be read. The Debian package fonts-ipafont-gothic brings a face that shows them.</source>
         <translation>no installed font shows the characters of %1; they cannot be read. The Debian package fonts-ipafont-gothic brings a face that shows them.</translation>
     </message>
+    <message>
+        <source>Usage: ptalvik
+       ptalvik --record FILE.csv --participant ID [--session S]
+               [--trials N [--practice K]] [--start random [--seed S]]
+               [--viewing-distance-cm D] [--screen-width-mm W]
+       ptalvik --record FILE.csv --participant ID --design DESIGN.csv
+               [--repeat R] [--practice K] [--seed S] [...]
+
+Shows the size-contrast illusion of circles: match the left central circle
+to the right one with N and M, then press Show for both diameters. With
+--record, every trial is appended to FILE.csv as one row when Show is
+pressed, and a summary of the session is printed when the program ends.
+
+  --record FILE.csv  append one row per trial (the header when the file is new)
+  --participant ID   who takes part: 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;,
+                     beginning with a letter or digit
+  --session S        a label for this session, as ID (empty if not given)
+  --trials N         end the session after N trials
+  --practice K       mark the first K trials as practice (K below N)
+  --start random     start each trial from a random offset, below and above
+                     the right circle in turn, in shuffled pairs
+  --seed S           the random starts&apos; seed, 0 to 4294967295 (default: the clock)
+  --design F.csv     one condition a row: a condition name and the figure&apos;s
+                     parameters (see ptalvik(1)); each condition is shown R
+                     times in blocks shuffled from the seed, from random starts
+  --repeat R         each condition&apos;s trials (default 1); K practice trials
+                     of the first condition come first
+  --viewing-distance-cm D  the participant&apos;s distance from the screen, recorded
+  --screen-width-mm W      the screen&apos;s width, where the size it reports is wrong
+  --language L       the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help         show this text
+  --version          show the program&apos;s version
+</source>
+        <translation>Usage: ptalvik
+       ptalvik --record FILE.csv --participant ID [--session S]
+               [--trials N [--practice K]] [--start random [--seed S]]
+               [--viewing-distance-cm D] [--screen-width-mm W]
+       ptalvik --record FILE.csv --participant ID --design DESIGN.csv
+               [--repeat R] [--practice K] [--seed S] [...]
+
+Shows the size-contrast illusion of circles: match the left central circle
+to the right one with N and M, then press Show for both diameters. With
+--record, every trial is appended to FILE.csv as one row when Show is
+pressed, and a summary of the session is printed when the program ends.
+
+  --record FILE.csv  append one row per trial (the header when the file is new)
+  --participant ID   who takes part: 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;,
+                     beginning with a letter or digit
+  --session S        a label for this session, as ID (empty if not given)
+  --trials N         end the session after N trials
+  --practice K       mark the first K trials as practice (K below N)
+  --start random     start each trial from a random offset, below and above
+                     the right circle in turn, in shuffled pairs
+  --seed S           the random starts&apos; seed, 0 to 4294967295 (default: the clock)
+  --design F.csv     one condition a row: a condition name and the figure&apos;s
+                     parameters (see ptalvik(1)); each condition is shown R
+                     times in blocks shuffled from the seed, from random starts
+  --repeat R         each condition&apos;s trials (default 1); K practice trials
+                     of the first condition come first
+  --viewing-distance-cm D  the participant&apos;s distance from the screen, recorded
+  --screen-width-mm W      the screen&apos;s width, where the size it reports is wrong
+  --language L       the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help         show this text
+  --version          show the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>--%1 cannot go with --design, which sets the trials and their starts</source>
+        <translation>--%1 cannot go with --design, which sets the trials and their starts</translation>
+    </message>
+    <message>
+        <source>--repeat needs --design DESIGN.csv</source>
+        <translation>--repeat needs --design DESIGN.csv</translation>
+    </message>
+    <message>
+        <source>--seed needs --start random or --design DESIGN.csv</source>
+        <translation>--seed needs --start random or --design DESIGN.csv</translation>
+    </message>
+    <message>
+        <source>--design needs a file name</source>
+        <translation>--design needs a file name</translation>
+    </message>
+    <message>
+        <source>--practice beside --design must be at most %1, not %2</source>
+        <translation>--practice beside --design must be at most %1, not %2</translation>
+    </message>
+    <message>
+        <source>--repeat must be a whole number from 1 to %1, not %2</source>
+        <translation>--repeat must be a whole number from 1 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>--viewing-distance-cm must be a number of centimetres from 1 to %1 in plain decimals, not %2</source>
+        <translation>--viewing-distance-cm must be a number of centimetres from 1 to %1 in plain decimals, not %2</translation>
+    </message>
+    <message>
+        <source>--screen-width-mm must be a number of millimetres from 1 to %1 in plain decimals, not %2</source>
+        <translation>--screen-width-mm must be a number of millimetres from 1 to %1 in plain decimals, not %2</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-render</name>
-    <message>
-        <source>Usage: ptalvik-render --size WxH --offset N [--ppi P] -o FILE.png
-       ptalvik-render --size WxH --offset N --layout
-       ptalvik-render --layouts FILE
-
-Draws the scene a PTalvik trial starts with in a client area of W by H
-pixels, the left central circle N pixels of radius larger than the right
-one (N below zero: smaller; it keeps at least one pixel of radius), pixel
-for pixel as the window shows it on a screen of P pixels per inch.
-
-  --size WxH      client area, 1x1 to 32767x32767
-  --offset N      left central radius minus the right one, up to 1000000000
-  --ppi P         the screen&apos;s pixels per inch, 24 to 960 (default 96)
-  -o, --output F  write the scene to F as PNG (replaced only when complete)
-  --layout        print the layout and the circles as one JSON object instead
-  --layouts F     print the layout for each line &quot;WxH N&quot; of F (- for standard
-                  input), one JSON object a line, after checking every line
-  --language L    the texts&apos; language, ja or en (default: the desktop&apos;s)
-  -h, --help      show this text
-  --version       show the program&apos;s version
-</source>
-        <translation>Usage: ptalvik-render --size WxH --offset N [--ppi P] -o FILE.png
-       ptalvik-render --size WxH --offset N --layout
-       ptalvik-render --layouts FILE
-
-Draws the scene a PTalvik trial starts with in a client area of W by H
-pixels, the left central circle N pixels of radius larger than the right
-one (N below zero: smaller; it keeps at least one pixel of radius), pixel
-for pixel as the window shows it on a screen of P pixels per inch.
-
-  --size WxH      client area, 1x1 to 32767x32767
-  --offset N      left central radius minus the right one, up to 1000000000
-  --ppi P         the screen&apos;s pixels per inch, 24 to 960 (default 96)
-  -o, --output F  write the scene to F as PNG (replaced only when complete)
-  --layout        print the layout and the circles as one JSON object instead
-  --layouts F     print the layout for each line &quot;WxH N&quot; of F (- for standard
-                  input), one JSON object a line, after checking every line
-  --language L    the texts&apos; language, ja or en (default: the desktop&apos;s)
-  -h, --help      show this text
-  --version       show the program&apos;s version
-</translation>
-    </message>
     <message>
         <source>line %1: %2</source>
         <translation>line %1: %2</translation>
@@ -400,6 +406,66 @@ for pixel as the window shows it on a screen of P pixels per inch.
     <message>
         <source>--size %1x%2 is too large to allocate</source>
         <translation>--size %1x%2 is too large to allocate</translation>
+    </message>
+    <message>
+        <source>Usage: ptalvik-render --size WxH --offset N [--ppi P] [--design F --condition C]
+                      -o FILE.png
+       ptalvik-render --size WxH --offset N [--design F --condition C] --layout
+       ptalvik-render --layouts FILE
+
+Draws the scene a PTalvik trial starts with in a client area of W by H
+pixels, the left central circle N pixels of radius larger than the right
+one (N below zero: smaller; it keeps at least one pixel of radius), pixel
+for pixel as the window shows it on a screen of P pixels per inch. With a
+design, the figures of its condition C, as a designed session shows them
+(N is then the adjustable circle&apos;s radius minus the reference&apos;s).
+
+  --size WxH      client area, 1x1 to 32767x32767
+  --offset N      left central radius minus the right one, up to 1000000000
+  --ppi P         the screen&apos;s pixels per inch, 24 to 960 (default 96)
+  -o, --output F  write the scene to F as PNG (replaced only when complete)
+  --design F      the design file a session was given (see ptalvik(1))
+  --condition C   the design&apos;s condition to draw
+  --layout        print the layout and the circles as one JSON object instead
+  --layouts F     print the layout for each line &quot;WxH N&quot; of F (- for standard
+                  input), one JSON object a line, after checking every line
+  --language L    the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help      show this text
+  --version       show the program&apos;s version
+</source>
+        <translation>Usage: ptalvik-render --size WxH --offset N [--ppi P] [--design F --condition C]
+                      -o FILE.png
+       ptalvik-render --size WxH --offset N [--design F --condition C] --layout
+       ptalvik-render --layouts FILE
+
+Draws the scene a PTalvik trial starts with in a client area of W by H
+pixels, the left central circle N pixels of radius larger than the right
+one (N below zero: smaller; it keeps at least one pixel of radius), pixel
+for pixel as the window shows it on a screen of P pixels per inch. With a
+design, the figures of its condition C, as a designed session shows them
+(N is then the adjustable circle&apos;s radius minus the reference&apos;s).
+
+  --size WxH      client area, 1x1 to 32767x32767
+  --offset N      left central radius minus the right one, up to 1000000000
+  --ppi P         the screen&apos;s pixels per inch, 24 to 960 (default 96)
+  -o, --output F  write the scene to F as PNG (replaced only when complete)
+  --design F      the design file a session was given (see ptalvik(1))
+  --condition C   the design&apos;s condition to draw
+  --layout        print the layout and the circles as one JSON object instead
+  --layouts F     print the layout for each line &quot;WxH N&quot; of F (- for standard
+                  input), one JSON object a line, after checking every line
+  --language L    the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help      show this text
+  --version       show the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>--design and --condition go together</source>
+        <translation>--design and --condition go together</translation>
+    </message>
+    <message>
+        <source>--design needs a file name</source>
+        <translation>--design needs a file name</translation>
     </message>
 </context>
 <context>

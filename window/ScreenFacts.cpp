@@ -14,6 +14,7 @@ session::ScreenFacts ScreenFactsOf(const QWidget& window) {
     // Platforms that do not know the screen's size report 0 millimetres.
     const double millimetres = screen->physicalSize().width();
     const int pixels = screen->geometry().width();
+    facts.WidthPx = pixels;
     if (millimetres > 0 && pixels > 0)
         facts.MmPerPixel = millimetres / pixels;
     return facts;

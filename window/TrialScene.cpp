@@ -2,7 +2,8 @@
 
 #include "stimulus/FigureDrawing.h"
 
-void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference, const stimulus::Layout& layout,
+void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference,
+                    const stimulus::FigureDescription& figure, const stimulus::Layout& layout,
                     QSize client, int textLeft, std::int32_t radiusOffset) {
     canvas.Pen.Color = clWhite;
     canvas.Brush.Color = clWhite;
@@ -10,7 +11,7 @@ void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference, const stimulu
     canvas.TextOut(textLeft, 0, InstructionLine());
     canvas.Pen.Color = clBlack;
     canvas.Pen.Width = layout.PenWidth;
-    stimulus::DrawFigure(canvas, stimulus::RightFigure(layout));
+    stimulus::DrawFigure(canvas, stimulus::ReferenceFigure(figure, layout));
     reference.Take(canvas.Image(), canvas.Ground());
-    stimulus::RedrawLeftFigure(canvas, reference, layout, radiusOffset, radiusOffset);
+    stimulus::RedrawAdjustableFigure(canvas, reference, figure, layout, radiusOffset, radiusOffset);
 }

@@ -12,8 +12,9 @@
 #include <cstdint>
 
 // Paints `client` white, writes the instruction line at `textLeft` in the
-// canvas font, draws the right figure and then the left one at
+// canvas font, draws the reference figure and then the adjustable one at
 // `radiusOffset`. `reference` is taken of the picture as it stands before the
-// left figure, for the left figure's redraws.
-void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference, const stimulus::Layout& layout,
+// adjustable figure, for its redraws.
+void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference,
+                    const stimulus::FigureDescription& figure, const stimulus::Layout& layout,
                     QSize client, int textLeft, std::int32_t radiusOffset);

@@ -14,6 +14,7 @@ std::int32_t CenterY = 0;
 std::int32_t BaseRadius = 0;
 std::int32_t RadiusOffset = 0;
 bool Adjusting = false;
+const stimulus::FigureDescription* TrialFigure = &stimulus::DefaultFigure();
 
 session::TrialEvents* SessionEvents = nullptr;
 
@@ -76,7 +77,9 @@ void TForm1::GOButtonClick(TObject*) {
     MsgLabel->SetVisible(false);
     Update();
 
-    const stimulus::Layout layout = stimulus::ComputeLayout(ClientWidth(), ClientHeight());
+    TrialFigure = SessionEvents ? &SessionEvents->NextFigure() : &stimulus::DefaultFigure();
+    const stimulus::Layout layout =
+        stimulus::ComputeLayout(*TrialFigure, ClientWidth(), ClientHeight());
     StoreLayout(layout);
     Canvas->Font.Height = layout.TextHeight;
     ShowButton->SetTop(0);
@@ -87,7 +90,7 @@ void TForm1::GOButtonClick(TObject*) {
         RadiusOffset = SessionEvents->TrialStarted({ClientWidth(), ClientHeight(), BaseRadius,
                                                     stimulus::LowestRadiusOffset(layout),
                                                     RadiusOffset, ScreenFactsOf(*this)});
-    DrawTrialScene(*Canvas, Reference, layout, QSize(ClientWidth(), ClientHeight()),
+    DrawTrialScene(*Canvas, Reference, *TrialFigure, layout, QSize(ClientWidth(), ClientHeight()),
                    2 * ExitButton->Width(), RadiusOffset);
     Adjusting = true;
 }
@@ -95,26 +98,30 @@ void TForm1::GOButtonClick(TObject*) {
 void TForm1::FormKeyPress(TObject*, char& Key) {
     if (!Adjusting)
         return;
-    // The left circle keeps at least one pixel of radius: below that the
+    // The adjustable circle keeps at least one pixel of radius: below that the
     // diameter reported would be zero or negative.
     if (Key == 'N' || Key == 'n') {
         if (RadiusOffset > stimulus::LowestRadiusOffset(TrialLayout())) {
-            RedrawLeftFigure(RadiusOffset - 1);
+            RedrawAdjustableFigure(RadiusOffset - 1);
             TellSession(session::Press::Smaller);
         } else {
             TellSession(session::Press::Refused);
         }
     }
     if (Key == 'M' || Key == 'm') {
-        RedrawLeftFigure(RadiusOffset + 1);
+        RedrawAdjustableFigure(RadiusOffset + 1);
         TellSession(session::Press::Larger);
     }
 }
 
 void TForm1::ShowButtonClick(TObject*) {
-    const String result = LeftDiameterText() + IntToStr(2 * (BaseRadius + RadiusOffset)) +
-                          PixelsText() + RightDiameterText() + IntToStr(2 * BaseRadius) +
-                          PixelsText();
+    // Left and right as they stand on the screen.
+    const std::int32_t adjustable = 2 * (BaseRadius + RadiusOffset);
+    const bool referenceRight = TrialFigure->ReferenceSide == stimulus::Side::Right;
+    const std::int32_t left = referenceRight ? adjustable : 2 * BaseRadius;
+    const std::int32_t right = referenceRight ? 2 * BaseRadius : adjustable;
+    const String result = LeftDiameterText() + IntToStr(left) + PixelsText() + RightDiameterText() +
+                          IntToStr(right) + PixelsText();
     Canvas->TextOut(ExitButton->Width(), 2 * ExitButton->Height(), result);
     GOButton->SetTop(4 * ExitButton->Height());
     GOButton->SetLeft(0);
@@ -142,7 +149,8 @@ void TForm1::TellSessionOfShow() {
         throw std::runtime_error(end.Error);
 }
 
-void TForm1::RedrawLeftFigure(std::int32_t NewOffset) {
-    stimulus::RedrawLeftFigure(*Canvas, Reference, TrialLayout(), RadiusOffset, NewOffset);
+void TForm1::RedrawAdjustableFigure(std::int32_t NewOffset) {
+    stimulus::RedrawAdjustableFigure(*Canvas, Reference, *TrialFigure, TrialLayout(), RadiusOffset,
+                                     NewOffset);
     RadiusOffset = NewOffset;
 }

@@ -1,10 +1,12 @@
 #pragma once
-// The main window: one trial after another of matching the left central
-// circle to the right one, and the trial state the handlers share.
+// The main window: one trial after another of matching the adjustable
+// central circle (the left one, unless a design puts it on the right) to the
+// reference, and the trial state the handlers share.
 #include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
 #include "session/TrialEvents.h"
+#include "stimulus/FigureDescription.h"
 
 #include <cstdint>
 
@@ -25,7 +27,7 @@ class TForm1 : public TForm {
     TForm1();
 
   private:
-    void RedrawLeftFigure(std::int32_t NewOffset);
+    void RedrawAdjustableFigure(std::int32_t NewOffset);
     void TellSessionOfShow();
 };
 
@@ -38,6 +40,8 @@ extern std::int32_t CenterY;
 extern std::int32_t BaseRadius;
 extern std::int32_t RadiusOffset;
 extern bool Adjusting;
+// The trial's figures, as GO took them from the session.
+extern const stimulus::FigureDescription* TrialFigure;
 
 // The recorded session the handlers tell of each trial; none without one.
 extern session::TrialEvents* SessionEvents;

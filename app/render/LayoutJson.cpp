@@ -16,7 +16,8 @@ QString CirclesJson(const stimulus::Figure& figure) {
 
 } // namespace
 
-QString LayoutJson(const stimulus::Layout& layout, std::int32_t radiusOffset) {
+QString LayoutJson(const stimulus::FigureDescription& figure, const stimulus::Layout& layout,
+                   std::int32_t radiusOffset) {
     // Written by hand to keep the keys in the order a reader expects.
     const std::pair<const char*, std::int32_t> values[] = {
         {"LeftCenterX", layout.LeftCenterX}, {"RightCenterX", layout.RightCenterX},
@@ -27,14 +28,19 @@ QString LayoutJson(const stimulus::Layout& layout, std::int32_t radiusOffset) {
     QString json = QStringLiteral("{\n");
     for (const auto& [name, value] : values)
         json += QStringLiteral("  \"%1\": %2,\n").arg(QLatin1String(name)).arg(value);
-    json += QStringLiteral("  \"right\": ") + CirclesJson(stimulus::RightFigure(layout)) +
+    const stimulus::Figure reference = stimulus::ReferenceFigure(figure, layout);
+    const stimulus::Figure adjustable = stimulus::AdjustableFigure(figure, layout, radiusOffset);
+    const bool referenceRight = figure.ReferenceSide == stimulus::Side::Right;
+    json += QStringLiteral("  \"right\": ") + CirclesJson(referenceRight ? reference : adjustable) +
             QStringLiteral(",\n");
-    json += QStringLiteral("  \"left\": ") +
-            CirclesJson(stimulus::LeftFigure(layout, radiusOffset)) + QStringLiteral("\n}\n");
+    json += QStringLiteral("  \"left\": ") + CirclesJson(referenceRight ? adjustable : reference) +
+            QStringLiteral("\n}\n");
     return json;
 }
 
-QString LayoutJson(QSize client, std::int32_t requestedOffset) {
-    const stimulus::Layout layout = stimulus::ComputeLayout(client.width(), client.height());
-    return LayoutJson(layout, stimulus::StartingRadiusOffset(layout, requestedOffset));
+QString LayoutJson(const stimulus::FigureDescription& figure, QSize client,
+                   std::int32_t requestedOffset) {
+    const stimulus::Layout layout =
+        stimulus::ComputeLayout(figure, client.width(), client.height());
+    return LayoutJson(figure, layout, stimulus::StartingRadiusOffset(layout, requestedOffset));
 }

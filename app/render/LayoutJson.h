@@ -8,9 +8,12 @@
 #include <cstdint>
 
 // One JSON object: the layout, the offset in force, the text height and pen
-// width, and each figure's seven circles in drawing order.
-QString LayoutJson(const stimulus::Layout& layout, std::int32_t radiusOffset);
+// width, and the circles of the figure on the right and of the one on the
+// left, each in drawing order.
+QString LayoutJson(const stimulus::FigureDescription& figure, const stimulus::Layout& layout,
+                   std::int32_t radiusOffset);
 
 // The same for a client area and a requested offset, with the one-pixel
 // floor applied as the window applies it.
-QString LayoutJson(QSize client, std::int32_t requestedOffset);
+QString LayoutJson(const stimulus::FigureDescription& figure, QSize client,
+                   std::int32_t requestedOffset);

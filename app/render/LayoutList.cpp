@@ -49,7 +49,9 @@ std::variant<std::vector<LayoutQuery>, UsageError> ParseLayoutList(const QByteAr
 QByteArray LayoutLines(const std::vector<LayoutQuery>& queries) {
     QByteArray lines;
     for (const LayoutQuery& query : queries)
-        lines +=
-            LayoutJson(query.Client, query.RadiusOffset).remove(QLatin1Char('\n')).toUtf8() + '\n';
+        lines += LayoutJson(stimulus::DefaultFigure(), query.Client, query.RadiusOffset)
+                     .remove(QLatin1Char('\n'))
+                     .toUtf8() +
+                 '\n';
     return lines;
 }

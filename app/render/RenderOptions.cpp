@@ -9,19 +9,24 @@
 
 const char RenderUsage[] = QT_TRANSLATE_NOOP(
     "ptalvik-render",
-    "Usage: ptalvik-render --size WxH --offset N [--ppi P] -o FILE.png\n"
-    "       ptalvik-render --size WxH --offset N --layout\n"
+    "Usage: ptalvik-render --size WxH --offset N [--ppi P] [--design F --condition C]\n"
+    "                      -o FILE.png\n"
+    "       ptalvik-render --size WxH --offset N [--design F --condition C] --layout\n"
     "       ptalvik-render --layouts FILE\n"
     "\n"
     "Draws the scene a PTalvik trial starts with in a client area of W by H\n"
     "pixels, the left central circle N pixels of radius larger than the right\n"
     "one (N below zero: smaller; it keeps at least one pixel of radius), pixel\n"
-    "for pixel as the window shows it on a screen of P pixels per inch.\n"
+    "for pixel as the window shows it on a screen of P pixels per inch. With a\n"
+    "design, the figures of its condition C, as a designed session shows them\n"
+    "(N is then the adjustable circle's radius minus the reference's).\n"
     "\n"
     "  --size WxH      client area, 1x1 to 32767x32767\n"
     "  --offset N      left central radius minus the right one, up to 1000000000\n"
     "  --ppi P         the screen's pixels per inch, 24 to 960 (default 96)\n"
     "  -o, --output F  write the scene to F as PNG (replaced only when complete)\n"
+    "  --design F      the design file a session was given (see ptalvik(1))\n"
+    "  --condition C   the design's condition to draw\n"
     "  --layout        print the layout and the circles as one JSON object instead\n"
     "  --layouts F     print the layout for each line \"WxH N\" of F (- for standard\n"
     "                  input), one JSON object a line, after checking every line\n"
@@ -107,6 +112,8 @@ RenderCommand ReadRequest(const QCommandLineParser& parser) {
         return *error;
     request.RadiusOffset = std::get<std::int32_t>(radiusOffset);
     request.ImagePath = parser.value(QStringLiteral("output"));
+    request.DesignPath = parser.value(QStringLiteral("design"));
+    request.Condition = parser.value(QStringLiteral("condition"));
     if (parser.isSet(QStringLiteral("ppi"))) {
         const auto pixelsPerInch = ParsePixelsPerInch(parser.value(QStringLiteral("ppi")));
         if (const auto* error = std::get_if<UsageError>(&pixelsPerInch))
@@ -127,18 +134,22 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
                                     QString(), QStringLiteral("FILE"));
     const QCommandLineOption ppi(QStringLiteral("ppi"), QString(), QStringLiteral("P"));
     const QCommandLineOption layout(QStringLiteral("layout"));
+    const QCommandLineOption design(QStringLiteral("design"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption condition(QStringLiteral("condition"), QString(),
+                                       QStringLiteral("NAME"));
     const QCommandLineOption layouts(QStringLiteral("layouts"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({size, offset, ppi, output, layout, layouts, help, version});
+    parser.addOptions(
+        {size, offset, ppi, output, layout, layouts, design, condition, help, version});
 
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
         return UsageError{qtext::translate("ptalvik-render", "unexpected argument %1")
                               .arg(Quoted(parser.positionalArguments()[0]))};
-    if (auto repeated = RepeatedOption(
-            parser, {&size, &offset, &ppi, &output, &layout, &layouts, &help, &version}))
+    if (auto repeated = RepeatedOption(parser, {&size, &offset, &ppi, &output, &layout, &layouts,
+                                                &design, &condition, &help, &version}))
         return *repeated;
     // Like --help, it answers whatever else the line asks for; --help wins.
     if (parser.isSet(help))
@@ -163,6 +174,11 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
             qtext::translate("ptalvik-render", "give either -o FILE.png or --layout")};
     if (parser.isSet(output) && parser.value(output).isEmpty())
         return UsageError{qtext::translate("ptalvik-render", "-o needs a file name")};
+    if (parser.isSet(design) != parser.isSet(condition))
+        return UsageError{
+            qtext::translate("ptalvik-render", "--design and --condition go together")};
+    if (parser.isSet(design) && parser.value(design).isEmpty())
+        return UsageError{qtext::translate("ptalvik-render", "--design needs a file name")};
 
     return ReadRequest(parser);
 }

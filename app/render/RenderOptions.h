@@ -23,6 +23,8 @@ struct RenderRequest {
     std::int32_t RadiusOffset = 0;
     QString ImagePath;      // empty: print the layout instead
     int PixelsPerInch = 96; // the screen's, which sizes the window's text and buttons
+    QString DesignPath;     // empty: the default figure
+    QString Condition;      // the design's condition to draw
 };
 
 // --layouts: a list of sizes and offsets, "-" for standard input.

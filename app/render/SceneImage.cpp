@@ -5,7 +5,8 @@
 #include "window/TrialScene.h"
 #include "window/UTalvik.h"
 
-QImage RenderTrialScene(QSize client, std::int32_t radiusOffset) {
+QImage RenderTrialScene(const stimulus::FigureDescription& figure, QSize client,
+                        std::int32_t radiusOffset) {
     Application->CreateForm(Form1);
     // The window's canvas as it stands before the first trial: its ground,
     // pen, brush, and font (a copy of the window font).
@@ -14,10 +15,11 @@ QImage RenderTrialScene(QSize client, std::int32_t radiusOffset) {
     canvas.Resize(client);
     if (canvas.Size().boundedTo(client) != client)
         return {};
-    const stimulus::Layout layout = stimulus::ComputeLayout(client.width(), client.height());
+    const stimulus::Layout layout =
+        stimulus::ComputeLayout(figure, client.width(), client.height());
     canvas.Font.Height = layout.TextHeight;
     ReferenceSnapshot reference;
-    DrawTrialScene(canvas, reference, layout, client, 2 * Form1->ExitButton->Width(),
+    DrawTrialScene(canvas, reference, figure, layout, client, 2 * Form1->ExitButton->Width(),
                    stimulus::StartingRadiusOffset(layout, radiusOffset));
     if (canvas.Size() == client)
         return canvas.Image();

@@ -6,6 +6,7 @@
 #include "RenderOptions.h"
 #include "SceneImage.h"
 #include "forms/Application.h"
+#include "session/Design.h"
 #include "startup/OffscreenScreens.h"
 #include "translations/Language.h"
 #include "translations/Translate.h"
@@ -52,6 +53,23 @@ int PrintLayoutList(const QString& path) {
     return Print(LayoutLines(std::get<std::vector<LayoutQuery>>(queries)));
 }
 
+// The figure the request names: the default, or a condition of its design.
+std::variant<stimulus::FigureDescription, QString> FigureOf(const RenderRequest& request) {
+    if (request.DesignPath.isEmpty())
+        return stimulus::DefaultFigure();
+    const auto design = session::LoadDesign(request.DesignPath.toStdString());
+    if (const auto* error = std::get_if<std::string>(&design))
+        return QString::fromStdString(*error);
+    QStringList names;
+    for (const session::Condition& condition : std::get<std::vector<session::Condition>>(design)) {
+        if (QString::fromStdString(condition.Name) == request.Condition)
+            return condition.Figure;
+        names << QString::fromStdString(condition.Name);
+    }
+    return QStringLiteral("%1 has no condition %2; its conditions are %3")
+        .arg(request.DesignPath, Quoted(request.Condition), names.join(QStringLiteral(", ")));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -77,9 +95,13 @@ int main(int argc, char* argv[]) {
     if (const auto* list = std::get_if<LayoutListRequest>(&command))
         return PrintLayoutList(list->Path);
     const RenderRequest& request = std::get<RenderRequest>(command);
+    const auto figure = FigureOf(request);
+    if (const auto* error = std::get_if<QString>(&figure))
+        return Fail(*error, 2);
+    const auto& described = std::get<stimulus::FigureDescription>(figure);
 
     if (request.ImagePath.isEmpty())
-        return Print(LayoutJson(request.Client, request.RadiusOffset).toUtf8());
+        return Print(LayoutJson(described, request.Client, request.RadiusOffset).toUtf8());
 
     // A command-line tool: it needs no display, and the window's own
     // options must not be taken from its command line. The screen it
@@ -92,7 +114,7 @@ int main(int argc, char* argv[]) {
     char* toolkitArgv[] = {argv[0], nullptr};
     TApplication application(toolkitArgc, toolkitArgv);
     Application->Initialize();
-    const QImage scene = RenderTrialScene(request.Client, request.RadiusOffset);
+    const QImage scene = RenderTrialScene(described, request.Client, request.RadiusOffset);
     if (scene.isNull())
         return Fail(qtext::translate("ptalvik-render", "--size %1x%2 is too large to allocate")
                         .arg(request.Client.width())

@@ -24,6 +24,10 @@
 #                   LANGUAGE=en, every text read back by OCR (tesseract) in
 #                   English, the scene otherwise ptalvik-render's
 #   language_ja     the same under LANG=ja_JP.UTF-8, in the original Japanese
+#   record_design   no window manager: a designed session, three conditions
+#                   twice in the order the seed makes, each trial's screen
+#                   compared with ptalvik-render's scene of its condition,
+#                   the record checked (check_design_record.py)
 set -euo pipefail
 
 row=$1
@@ -38,6 +42,7 @@ program_log=$work/ptalvik.log
 
 ppi=96
 offset=0 # the left radius minus the right one, as the presses so far set it
+figure=() # ptalvik-render's --design and --condition for a designed trial
 
 shoot() { import -window root "$work/screen.png"; }
 
@@ -73,9 +78,9 @@ client_weston_maximized() {
 # drawn once, however often a check polls the screen.
 scene_differences() {
   local width=${1:-$cw} height=${2:-$ch}
-  local scene=$work/scene-${width}x${height}${offset}.png
+  local scene=$work/scene-${width}x${height}${offset}${figure[3]:-}.png
   [[ -s $scene ]] || "$render" --size "${width}x${height}" --offset "$offset" --ppi "$ppi" \
-    -o "$scene" || fail "ptalvik-render failed"
+    "${figure[@]}" -o "$scene" || fail "ptalvik-render failed"
   if ((width != cw || height != ch)); then # the part of a larger scene the window shows
     convert "$scene" -crop "${cw}x${ch}+0+0" +repage "$work/scene-part.png"
     scene=$work/scene-part.png
@@ -384,6 +389,71 @@ session_in_language() {
   expect_clean_exit Exit
 }
 
+# --- a designed session ---------------------------------------------------------
+
+# The example design of the manual: a control without ring circles, the
+# figure PTalvik always drew, and small ring circles near a reference that
+# stands on the left.
+write_design() {
+  cat >"$work/design.csv" <<'END'
+condition,reference_side,reference_ring_count,adjustable_ring_count,reference_ring_distance,reference_ring_radius
+control,right,0,0,2.7,1.3
+seed,right,6,6,2.7,1.3
+near_left,left,6,6,1.9,0.6
+END
+}
+
+# Each trial: its screen at GO against its condition's scene at its start,
+# then the presses of `trial_presses` (N times, M times) and their screen,
+# then Show. Three conditions twice, seed 11.
+play_designed_session() {
+  write_design
+  local conditions=(control seed near_left) design_seed=11 repeat=2
+  program_args=(--record "$work/design-record.csv" --participant P01
+    --design "$work/design.csv" --repeat "$repeat" --seed "$design_seed")
+  start_program
+  client_x
+  expect "Waiting" shows_waiting
+  press Return
+  await_new_size "GO (Enter)"
+  local bases=() condition
+  for condition in "${conditions[@]}"; do
+    bases+=("$("$render" --size "${cw}x${ch}" --offset 0 --design "$work/design.csv" \
+      --condition "$condition" --layout | awk -F'[:,]' '/"BaseRadius"/ { print $2 + 0 }')")
+  done
+  local plan
+  plan=$(/usr/bin/python3 -c "import sys; sys.path.insert(0, '$(dirname "$0")/../support')
+from start_sequence import expected_design
+for c, s in expected_design($design_seed, [$(IFS=,; echo "${bases[*]}")], $repeat, 0): print(c, s)")
+  local trial=0 index start smaller larger played=() keys k
+  while read -r index start; do
+    trial=$((trial + 1))
+    figure=(--design "$work/design.csv" --condition "${conditions[index]}")
+    offset=$start
+    expect "trial $trial (${conditions[index]}) at GO" shows_trial
+    smaller=$((trial % 3)) larger=$((trial % 2 + 1))
+    keys=()
+    for ((k = 0; k < smaller; k++)); do keys+=(n); done
+    for ((k = 0; k < larger; k++)); do keys+=(m); done
+    press "${keys[@]}"
+    offset=$((start - smaller + larger))
+    played+=("$smaller:$larger")
+    expect "trial $trial (${conditions[index]}) after its presses" shows_trial
+    press Tab Tab space # Show
+    within 5 lines_in "$work/design-record.csv" $((trial + 1)) || fail "no row after Show $trial"
+    if ((trial < ${#conditions[@]} * repeat)); then
+      press Tab Return # GO
+    fi
+  done <<<"$plan"
+  expect "the session's end" shows_session_end
+  cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-end.png" 2>/dev/null || true
+  xdotool mousemove $((cx + 20)) $((cy + 10)) click 1 # Exit
+  expect_clean_exit Exit
+  /usr/bin/python3 "$(dirname "$0")/check_design_record.py" "$work/design-record.csv" \
+    "$work/design.csv" "$design_seed" "$repeat" "$cw" "$ch" "${bases[@]}" -- "${played[@]}" ||
+    fail "the record: $(cat "$work/design-record.csv")"
+}
+
 # --- the rows ----------------------------------------------------------------
 
 case $row in
@@ -522,6 +592,10 @@ case $row in
     session_in_language jpn "GOボタンを押して下さい" "キーＮ --> 小さくなる; キーＭ --> 大きくなる" \
       "左円の直径 = %s ピクセル 右円の直径 = %s ピクセル" \
       "セッション終了 記録した試行数 = 1 Exitボタンを押して下さい"
+    ;;
+  record_design)
+    start_xvfb 1024x768
+    play_designed_session
     ;;
   *)
     fail "no such row: $row"

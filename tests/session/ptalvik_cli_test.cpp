@@ -66,6 +66,8 @@ void PtalvikCliTest::initTestCase() {
     // The same columns but the last: a record of another column set.
     Write(d + "/other_columns.csv", kHeader.left(kHeader.lastIndexOf(",version")) + "\n");
     Write(d + "/bom.csv", "\xef\xbb\xbf" + kHeader);
+    Write(d + "/design.csv", "condition,reference_ring_count\ncontrol,0\nrings,6\n");
+    Write(d + "/bad_design.csv", "condition,reference_ring_count\ncontrol,9\n");
     QVERIFY(QDir(d).mkdir(QStringLiteral("folder.csv")));
 }
 
@@ -97,6 +99,13 @@ void OptionRows() {
     row("practice without record", "--practice 1", "--practice needs --record");
     row("start without record", "--start random", "--start needs --record");
     row("seed without start", ok + " --seed 7", "--seed needs --start random");
+    const QString designed = ok + " --design %D/design.csv";
+    row("design without record", "--design %D/design.csv", "--design needs --record");
+    row("trials beside design", designed + " --trials 3", "--trials cannot go with --design");
+    row("start beside design", designed + " --start random", "--start cannot go with --design");
+    row("repeat without design", ok + " --repeat 2", "--repeat needs --design DESIGN.csv");
+    row("viewing distance without record", "--viewing-distance-cm 57",
+        "--viewing-distance-cm needs --record");
 }
 
 // Labels, counts and seeds not of their form; files refused.
@@ -140,6 +149,18 @@ void ValueRows() {
     row("foreign header", "--record %D/foreign.csv --participant P01", foreign);
     row("other column set", "--record %D/other_columns.csv --participant P01", foreign);
     row("header after a BOM", "--record %D/bom.csv --participant P01", foreign);
+    row("a design into a plain record",
+        "--record %D/earlier.csv --participant P01 --design %D/design.csv", foreign);
+    row("a viewing distance into a plain record",
+        "--record %D/earlier.csv --participant P01 --viewing-distance-cm 57", foreign);
+    row("bad design", ok + " --design %D/bad_design.csv",
+        "%D/bad_design.csv:2:9: reference_ring_count must be a whole number from 0 to 8");
+    row("no design file", ok + " --design %D/none.csv", "cannot read the design %D/none.csv");
+    row("repeat 0", ok + " --design %D/design.csv --repeat 0",
+        "--repeat must be a whole number from 1 to 1000");
+    row("viewing distance word", ok + " --viewing-distance-cm far",
+        "--viewing-distance-cm must be a number of centimetres");
+    row("screen width 0", ok + " --screen-width-mm 0", "--screen-width-mm must be a number");
 }
 
 } // namespace
