@@ -108,6 +108,13 @@ mkdir -p "$prefix"
 cp "$toolchain" "$prefix/x86_64-w64-mingw32.cmake"
 jobs=$(nproc)
 base=$(source_dir qt6-base)
+# 6.4.2's Gui builds its DirectWrite font database only with Direct2D, which
+# is off, but the windows platform plugin asks for it wherever DirectWrite 3
+# is there, and would not link: it asks only where Gui has it (text then
+# goes through GDI). Not part of the cache's key: it only lets the
+# configuration above link at all.
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+  "$base/src/plugins/platforms/windows/qwindowsintegration.cpp"
 cmake -S "$base" -B "$work/build/qtbase" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/x86_64-w64-mingw32.cmake" \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${config[@]}"
