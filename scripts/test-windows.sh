@@ -27,7 +27,7 @@ if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPTALVIK_PLOT=OFF \
-  -DBoost_INCLUDE_DIR="$PWD/$build/host-boost" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  -DBoost_INCLUDE_DIR="$PWD/$build/host-boost" -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" \
   "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs"
 
