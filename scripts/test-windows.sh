@@ -73,6 +73,12 @@ fi
 echo "the same layouts for all $count sizes"
 
 echo "== ptalvik.exe under wine on X, openbox maximizing: a recorded session =="
+# A wine started afresh on the row's own X server: the one above keeps the
+# screen it first saw, and would maximize to that.
+wineserver -k 2>/dev/null || true
+# The scenes come from this machine's renderer, whose layouts are the same
+# (above): under wine the Windows one's offscreen screens live in a
+# temporary folder on C:, which it cannot name from the current drive Z:.
 emulated=$build/emulated
-bash tests/desktop/desktop_test.sh record_wine "$emulated/ptalvik" "$emulated/ptalvik-render" \
+bash tests/desktop/desktop_test.sh record_wine "$emulated/ptalvik" "$native/app/render/ptalvik-render" \
   "$native/tests/scene_diff" "$emulated/ptalvik-report"
