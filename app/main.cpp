@@ -3,8 +3,9 @@
 // --record, every trial is kept as a row of a CSV file.
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
+#include "platform/Platform.h"
 #include "session/RecordedSession.h"
-#include "startup/FontConfigPreload.h"
+#include "startup/FontPreload.h"
 #include "translations/Language.h"
 #include "translations/Translate.h"
 #include "window/MissingGlyphs.h"
@@ -21,7 +22,7 @@ int Refuse(const std::string& message) {
 }
 
 int RunWindow(char* programName) {
-    FontConfigPreload fonts;
+    FontPreload fonts;
     // The toolkit gets none of the command line: its own options (-session,
     // -style, ...) would take ours for its.
     int toolkitArgc = 1;
@@ -54,6 +55,7 @@ std::variant<std::vector<std::string>, std::string> ArgumentsInLanguage(int argc
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::UseConsole();
     const auto arguments = ArgumentsInLanguage(argc, argv);
     if (const auto* error = std::get_if<std::string>(&arguments))
         return Refuse(*error + text::translate("ptalvik", " (see --help)"));

@@ -12,6 +12,10 @@
 
 namespace report {
 
+bool PlotDrawn() {
+    return true;
+}
+
 namespace {
 
 // Wide enough that thirty participants' labels stand apart.

@@ -1,5 +1,6 @@
 #include "OffscreenScreens.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +34,10 @@ bool UseOffscreenScreens(const std::vector<QSize>& sizes, int pixelsPerInch) {
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(configuration).toJson()) < 0 ||
         !file.flush())
         return false;
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+    // A colon ends the platform's argument: a Windows drive (C:) is left
+    // out, the file named from the current directory.
+    const QString named =
+        path.contains(QLatin1Char(':')) ? QDir::current().relativeFilePath(path) : path;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(named));
     return true;
 }

@@ -1,6 +1,7 @@
 // ptalvik-render as a command: the layout it prints, its help, and how it
 // refuses bad arguments without leaving any file behind.
 #include "stimulus/Geometry.h"
+#include "tests/support/AddressSpaceLimit.h"
 #include "tests/support/DirectoryListing.h"
 #include "tests/support/Renderer.h"
 
@@ -10,8 +11,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/resource.h>
 
 Q_DECLARE_METATYPE(stimulus::Layout)
 
@@ -23,11 +22,11 @@ struct Run {
     QByteArray Err;
 };
 
-Run Render(const QStringList& arguments, const std::function<void()>& inChild = {},
+Run Render(const QStringList& arguments, const std::function<void(QProcess&)>& prepare = {},
            const QByteArray& input = {}) {
     QProcess process;
-    if (inChild)
-        process.setChildProcessModifier(inChild);
+    if (prepare)
+        prepare(process);
     StartRenderer(process, arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -51,7 +50,7 @@ class RenderCliTest : public QObject {
     // Runs a bad command in a directory with one existing file and checks
     // the one-line error, the exit code and that the directory is unchanged.
     void ExpectRefusal(QStringList arguments, const QString& message,
-                       const std::function<void()>& inChild = {}) {
+                       const std::function<void(QProcess&)>& prepare = {}) {
         QTemporaryDir directory;
         QVERIFY(directory.isValid());
         QFile existing(directory.filePath(QStringLiteral("existing.png")));
@@ -61,7 +60,7 @@ class RenderCliTest : public QObject {
         arguments.replaceInStrings(QStringLiteral("DIR"), directory.path());
         const QStringList before = DirectoryListing(directory.path());
 
-        const Run run = Render(arguments, inChild);
+        const Run run = Render(arguments, prepare);
         QVERIFY2(run.ExitCode > 0, qPrintable(QString::number(run.ExitCode)));
         QCOMPARE(run.Out, QByteArray());
         QVERIFY2(run.Err.startsWith("ptalvik-render: ") && run.Err.count('\n') == 1 &&
@@ -346,14 +345,14 @@ class RenderCliTest : public QObject {
 #ifdef PTALVIK_EMULATOR
         QSKIP("qemu-user keeps a program's address-space limit to itself");
 #endif
+        if (!CanLimitAddressSpace())
+            QSKIP("no address-space limit for a child on this system");
         // 32767 x 32767 needs 4 GiB for the canvas alone; give it 1 GiB.
         ExpectRefusal({QStringLiteral("--size"), QStringLiteral("32767x32767"),
                        QStringLiteral("--offset"), QStringLiteral("0"), QStringLiteral("-o"),
                        QStringLiteral("DIR/existing.png")},
-                      QStringLiteral("too large to allocate"), [] {
-                          const rlimit limit{1L << 30, 1L << 30};
-                          setrlimit(RLIMIT_AS, &limit);
-                      });
+                      QStringLiteral("too large to allocate"),
+                      [](QProcess& process) { LimitAddressSpace(process, qint64(1) << 30); });
     }
 
     void writesAWholePngReplacingAnOldOne() {

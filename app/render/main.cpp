@@ -6,6 +6,7 @@
 #include "RenderOptions.h"
 #include "SceneImage.h"
 #include "forms/Application.h"
+#include "platform/Platform.h"
 #include "session/Design.h"
 #include "startup/OffscreenScreens.h"
 #include "translations/Language.h"
@@ -73,6 +74,7 @@ std::variant<stimulus::FigureDescription, QString> FigureOf(const RenderRequest&
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::UseConsole();
     std::vector<std::string> given(argv + 1, argv + argc);
     const QString languageError = SetUpLanguage(given);
     const QString seeHelp = QString::fromStdString(text::translate("ptalvik", " (see --help)"));

@@ -2,6 +2,7 @@
 // record files, as a table, CSV or JSON, with a plot and a merged file.
 #include "ReportOptions.h"
 #include "ReportRun.h"
+#include "platform/Platform.h"
 #include "translations/Language.h"
 #include "translations/Translate.h"
 
@@ -18,6 +19,7 @@ int Refuse(const QString& message) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::UseConsole();
     std::vector<std::string> given(argv + 1, argv + argc);
     if (const QString error = SetUpLanguage(given); !error.isEmpty())
         return Refuse(error);

@@ -1,0 +1,7 @@
+#include "tests/support/AddressSpaceLimit.h"
+
+bool CanLimitAddressSpace() {
+    return false;
+}
+
+void LimitAddressSpace(QProcess&, qint64) {}
