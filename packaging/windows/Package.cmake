@@ -9,7 +9,7 @@
 # The programs and the DLLs they import, found by reading their import tables
 # (objdump): Qt's from Qt's prefix, the runtime's from the compiler's folders.
 # Only Qt's and the runtime's are taken (Qt6*.dll, lib*.dll); every other
-# import is Windows' own (tests/packaging/windows_imports_test.sh checks it).
+# import is Windows' own (tests/windows/imports_test.py checks it).
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
@@ -23,18 +23,15 @@ get_filename_component(pthread_dir ${pthread_dll} DIRECTORY)
 
 install(TARGETS ptalvik ptalvik-render ptalvik-report RUNTIME_DEPENDENCY_SET ptalvik_dlls
         RUNTIME DESTINATION . COMPONENT windows)
-# The plugins Qt loads by name: the windows platform, its native style.
-foreach(plugin QWindowsIntegrationPlugin QModernWindowsStylePlugin QWindowsVistaStylePlugin)
-  if(TARGET Qt6::${plugin})
-    get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
-    install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} RUNTIME_DEPENDENCY_SET ptalvik_dlls
-            LIBRARY DESTINATION ${type} COMPONENT windows
-            RUNTIME DESTINATION ${type} COMPONENT windows)
-  endif()
+# The plugins Qt loads by name: the windows platform, and its native style.
+foreach(plugin QWindowsIntegrationPlugin QWindowsVistaStylePlugin)
+  get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
+  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} RUNTIME_DEPENDENCY_SET ptalvik_dlls
+          LIBRARY DESTINATION ${type} COMPONENT windows)
 endforeach()
 install(RUNTIME_DEPENDENCY_SET ptalvik_dlls DESTINATION . COMPONENT windows
         DIRECTORIES ${qt_prefix}/bin ${runtime_dir} ${pthread_dir}
-        PRE_INCLUDE_REGEXES "^[Qq]t6.*\\.dll$" "^lib.*\\.dll$"
+        PRE_INCLUDE_REGEXES "^[Qq][Tt]6.*\\.[Dd][Ll][Ll]$" "^lib.*\\.[Dd][Ll][Ll]$"
         PRE_EXCLUDE_REGEXES ".*")
 # CPACK_STRIP_FILES strips the programs; the DLLs come as their builds left
 # them (libstdc++ alone is 23 MB with its symbols).
