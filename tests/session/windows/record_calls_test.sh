@@ -15,6 +15,10 @@
 #                   recorded and nothing earlier lost
 #   two_writers     two sessions appending to one new file at once: one
 #                   header, every row whole and there once
+#   full_disk       a disk (a small tmpfs; root only) that fills during the
+#                   session: Show's error, the row on stderr, the earlier
+#                   rows untouched though the row went out in part, the next
+#                   row recorded once there is room
 set -euo pipefail
 
 row=$1
@@ -56,19 +60,23 @@ end_driver() {
   wait "$pid" || fail "session $session ended with status $?"
 }
 
-# Holds FILE without sharing until release_file.
+# Holds FILE without sharing until release_file (through fifos: bash keeps
+# one coprocess at a time, the session's).
 hold_file() {
   local answer
-  coproc HOLDER { exec "${emulator[@]}" "$holder" 2>"$work/holder.log"; }
-  echo "$1" >&"${HOLDER[1]}"
-  IFS= read -r -t 60 answer <&"${HOLDER[0]}" || fail "the holder could not take $1"
+  rm -f "$work/hold.in" "$work/hold.out"
+  mkfifo "$work/hold.in" "$work/hold.out"
+  "${emulator[@]}" "$holder" <"$work/hold.in" >"$work/hold.out" 2>"$work/holder.log" &
+  holder_pid=$!
+  exec {hold_in}>"$work/hold.in" {hold_out}<"$work/hold.out"
+  echo "$1" >&"$hold_in"
+  IFS= read -r -t 60 answer <&"$hold_out" || fail "the holder could not take $1"
   [[ ${answer%$'\r'} == held ]] || fail "the holder says $answer"
 }
 
 release_file() {
-  local pid=$HOLDER_PID
-  exec {HOLDER[1]}>&-
-  wait "$pid"
+  exec {hold_in}>&- {hold_out}<&-
+  wait "$holder_pid"
 }
 
 # The file holds the header and rows whose trial and final offset are
@@ -200,6 +208,37 @@ assert len(rows) == 300 and all(len(r) == 20 and None not in r.values() for r in
 trials = sorted(int(r["trial"]) for r in rows)
 assert trials == sorted(list(range(1, 151)) * 2), trials
 PY
+    ;;
+  full_disk)
+    # Mounted where wine's server, which opens the files, sees it.
+    disk=$work/disk
+    mkdir "$disk"
+    mount -t tmpfs -o size=64k tmpfs "$disk"
+    trap 'umount -l "$disk" || true; cleanup' EXIT
+    record=$disk/trials.csv
+    name=$(windows_path "$record")
+    # An earlier session's rows, filling the file's first page to 30 bytes
+    # short of its end: the next row fits there only in part.
+    start_driver a "$name"
+    show 0 >/dev/null
+    while (($(stat -c %s "$record") < 4096 - 250)); do show 0 >/dev/null; done
+    end_driver >/dev/null
+    pad=$((4096 - 30 - $(stat -c %s "$record") - 1))
+    printf '%*s\n' "$pad" '' | tr ' ' 's' >>"$record"
+    cp "$record" "$work/earlier.csv"
+    start_driver b "$name"
+    dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
+    error=$(show 5)
+    [[ $error == "error: Trial 1 could not be recorded in $name: "* ]] || fail "Show said: $error"
+    cmp -s "$record" "$work/earlier.csv" || fail "the earlier rows changed: $(tail -c 100 "$record")"
+    lost=$(no_cr <"$work/b.err" | grep -A1 'Its row, to add by hand:' | tail -1)
+    [[ $lost == P01,,1,0,*,*,0,5,126,116,* ]] || fail "the row on stderr is '$lost'"
+    rm "$disk/filler"
+    [[ $(show 6) == "recorded 1" ]] || fail "the next row was not recorded"
+    end_driver >/dev/null
+    cmp -s "$record" "$work/earlier.csv" -n "$(stat -c %s "$work/earlier.csv")" ||
+      fail "the earlier rows changed"
+    tail -1 "$record" | grep -q '^P01,,2,0,.*,5,6,128,116,' || fail "the next row is $(tail -1 "$record")"
     ;;
   *)
     fail "no such row: $row"
