@@ -28,10 +28,13 @@ using windows::SystemMessage;
 constexpr const char* kHeldElsewhere =
     "is open in another program (Excel?), which keeps others from writing to it";
 
+// Reading, and every right that writing takes but that of writing anywhere
+// but at the end.
+constexpr DWORD kAccess = GENERIC_READ | (FILE_GENERIC_WRITE & ~FILE_WRITE_DATA);
+
 HANDLE OpenWith(const std::wstring& path, DWORD disposition) {
-    return CreateFileW(path.c_str(), GENERIC_READ | FILE_APPEND_DATA,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, disposition,
-                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    return CreateFileW(path.c_str(), kAccess, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 // Opens the file, creating it only where nothing is; `created` says which.
