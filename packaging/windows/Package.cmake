@@ -84,8 +84,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME ptalvik.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The Start menu entry.
+# The Start menu entry, for the program at the folder's top.
 set(CPACK_PACKAGE_EXECUTABLES ptalvik PTalvik)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The installer is named -setup (Generators.cmake); cpack refuses a build
 # that is not for packaging (Refuse.cmake).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/Generators.cmake)

@@ -43,8 +43,10 @@ folder=$drive_c/Program\ Files/PTalvik
 [[ -f $folder/ptalvik.exe && -f $folder/Uninstall.exe ]] || fail "nothing installed in $folder"
 [[ -z $(find "$drive_c/Program Files (x86)" -iname '*ptalvik*' 2>/dev/null) ]] ||
   fail "installed into Program Files (x86): not a 64-bit installer"
-find "$drive_c/ProgramData" "$drive_c/users" -path '*Start Menu*' -name 'PTalvik.lnk' | grep -q . ||
-  fail "no Start menu entry"
+link=$(find "$drive_c/ProgramData" "$drive_c/users" -path '*Start Menu*' -name 'PTalvik.lnk' | head -1)
+[[ -n $link ]] || fail "no Start menu entry"
+strings "$link" | grep -qxF 'C:\Program Files\PTalvik\ptalvik.exe' ||
+  fail "the Start menu entry leads elsewhere: $(strings "$link" | grep -i exe)"
 wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | no_cr | grep -q 'PTalvik 1' ||
   fail "not in the list of installed programs"
 version=$(wine "$(windows_path "$folder")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
