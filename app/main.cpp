@@ -3,7 +3,8 @@
 // --record, every trial is kept as a row of a CSV file.
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
-#include "startup/FontConfigPreload.h"
+#include "platform/Platform.h"
+#include "startup/FontPreload.h"
 #include "session/RecordedSession.h"
 #include "window/MissingGlyphs.h"
 #include "window/UTalvik.h"
@@ -19,7 +20,7 @@ int Refuse(const std::string& message) {
 }
 
 int RunWindow(char* programName) {
-    FontConfigPreload fonts;
+    FontPreload fonts;
     // The toolkit gets none of the command line: its own options (-session,
     // -style, ...) would take ours for its.
     int toolkitArgc = 1;
@@ -43,6 +44,7 @@ int RunWindow(char* programName) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::UseConsole();
     const session::Command command =
         session::ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto* error = std::get_if<session::UsageError>(&command))

@@ -4,7 +4,8 @@
 // paints from the canvas through the presenter too.
 #include "Form.h"
 
-#include "PresenterFactory.h"
+#include "BackingStorePresenter.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QPaintEvent>
@@ -53,7 +54,7 @@ void TForm::UsePresenter() {
     if (!window || window->winId() == presentedWindow_)
         return;
     presentedWindow_ = window->winId();
-    presenter_ = NewPresenter(*this);
+    presenter_ = platform::NewPresenter(*this, std::make_unique<BackingStorePresenter>(*this));
 }
 
 void TForm::Present(const QRegion& changed) {

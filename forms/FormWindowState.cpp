@@ -3,7 +3,7 @@
 #include "Form.h"
 
 #include "MulDiv.h"
-#include "x11/WindowManager.h"
+#include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,7 +17,7 @@ void TForm::Show() {
 }
 
 bool TForm::WindowManaged() const {
-    return HasWindowManager();
+    return platform::HasWindowManager();
 }
 
 void TForm::SetWindowState(TWindowState state) {

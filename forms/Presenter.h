@@ -1,7 +1,8 @@
 #pragma once
 // How a window's retained image reaches the screen. The form draws into an
 // image, asks its presenter for that image's pixels, and hands it each
-// changed region; which presenter a window gets is PresenterFactory's choice.
+// changed region; which presenter a window gets is the platform's
+// choice (platform/Platform.h).
 #include <QImage>
 #include <QRegion>
 

@@ -1,5 +1,7 @@
 #include "FontFace.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
@@ -20,6 +22,34 @@ bool IsJapaneseGothicName(const QString& name) {
            name == QStringLiteral("ＭＳ ゴシック") || name == QStringLiteral("MS Gothic");
 }
 
+// An installed face is known from the list; asking whether a name is one
+// also asks the system for its aliases, which costs more.
+bool Installed(const QStringList& installed, const QString& family) {
+    return installed.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
+}
+
+QString InstalledJapaneseGothic() {
+    const QStringList installed = QFontDatabase::families();
+    for (const char* candidate : kJapaneseGothics)
+        if (Installed(installed, QString::fromLatin1(candidate)))
+            return QString::fromLatin1(candidate);
+    return {};
+}
+
+// Faces shipped in fonts/ beside the program, for a system with no Japanese
+// Gothic face of its own (Windows without its Japanese fonts): added once,
+// at the first need.
+bool AddShippedFaces() {
+    static const bool added = [] {
+        const QDir fonts(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+        bool any = false;
+        for (const QString& name : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            any = QFontDatabase::addApplicationFont(fonts.filePath(name)) >= 0 || any;
+        return any;
+    }();
+    return added;
+}
+
 constexpr int kDefaultCharacterHeight = 12;
 // Larger than any screen; heights beyond it (a window definition can ask for
 // 2147483647) are drawn at it, which keeps the search below short.
@@ -32,20 +62,13 @@ QString ResolveFontFace(const QString& requested) {
     if (auto it = resolved.constFind(requested); it != resolved.constEnd())
         return *it;
 
-    // An installed face is known from the list; asking whether a name is
-    // one also asks fontconfig for its aliases, which costs more.
-    const QStringList installed = QFontDatabase::families();
-    auto has = [&installed](const QString& family) {
-        return installed.contains(family, Qt::CaseInsensitive) || QFontDatabase::hasFamily(family);
-    };
     QString face = requested;
-    if (!has(requested) && IsJapaneseGothicName(requested)) {
-        for (const char* candidate : kJapaneseGothics) {
-            if (has(QString::fromLatin1(candidate))) {
-                face = QString::fromLatin1(candidate);
-                break;
-            }
-        }
+    if (IsJapaneseGothicName(requested) && !Installed(QFontDatabase::families(), requested)) {
+        QString substitute = InstalledJapaneseGothic();
+        if (substitute.isEmpty() && AddShippedFaces())
+            substitute = InstalledJapaneseGothic();
+        if (!substitute.isEmpty())
+            face = substitute;
     }
     resolved.insert(requested, face);
     return face;

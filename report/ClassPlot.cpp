@@ -10,6 +10,10 @@
 
 namespace report {
 
+bool PlotDrawn() {
+    return true;
+}
+
 namespace {
 
 // Wide enough that thirty participants' labels stand apart.

@@ -8,6 +8,9 @@
 #   bench    run, and the benchmarks (bench/run.sh)
 #   arm64    package, and cross-building for arm64 with its tests under qemu
 #            (scripts/test-arm64.sh; scripts/package.sh build-arm64-pkg arm64)
+#   windows  package, cross-building for Windows and its tests under wine
+#            (scripts/test-windows.sh); also builds Qt for Windows from
+#            Debian's sources when its cache lacks it (scripts/build-qt-windows.sh)
 set -euo pipefail
 
 run=(
@@ -48,14 +51,27 @@ arm64=(
   qt6-charts-dev:arm64 libqt6opengl6-dev:arm64 qt6-svg-dev:arm64
 )
 
+# Debian ships no Qt for Windows: scripts/build-qt-windows.sh builds one from
+# Debian's own Qt sources with the mingw-w64 cross compiler (its -posix
+# flavour: std::thread and std::mutex). wine64 runs the result; never wine32,
+# which these machines cannot run and which, once installed, makes the wine
+# command pick its 32-bit loader. openbox maximizes the window, which wine
+# leaves to the window manager.
+windows=(
+  g++-mingw-w64-x86-64-posix ninja-build perl python3
+  wine wine64 nsis
+  xvfb xauth xdotool x11-utils openbox imagemagick
+)
+
 case ${1:-run} in
 run) packages=("${run[@]}") ;;
 package) packages=("${run[@]}" "${package[@]}") ;;
 test) packages=("${run[@]}" "${package[@]}" "${x_server[@]}" "${test[@]}") ;;
 bench) packages=("${run[@]}" "${x_server[@]}" "${bench[@]}") ;;
 arm64) packages=("${run[@]}" "${package[@]}" "${arm64[@]}") ;;
+windows) packages=("${run[@]}" "${package[@]}" "${windows[@]}") ;;
 *)
-  echo "usage: setup.sh [run|package|test|bench|arm64]" >&2
+  echo "usage: setup.sh [run|package|test|bench|arm64|windows]" >&2
   exit 2
   ;;
 esac
@@ -78,3 +94,6 @@ if ((${#missing[@]})); then
   "${apt_get[@]}" update -qq
   "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+[[ ${1:-run} == windows ]] && exec bash "$(dirname "$0")/build-qt-windows.sh"
+exit 0

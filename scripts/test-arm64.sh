@@ -34,14 +34,7 @@ echo "== ptalvik-render --layouts, arm64 under qemu against $(uname -m), $sizes 
 cmake --build "$native" -j"$jobs" --target ptalvik-render >/dev/null
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# Sizes spread over 1..7680 x 1..4320 with offsets below, at and above the
-# start, and the widths where the last bits of a product decide the pixel.
-for ((i = 0; i < sizes; i++)); do
-  echo "$((1 + i * 2579 % 7680))x$((1 + i * 1543 % 4320)) $(((i % 7 - 3) * (i % 13) * 11))"
-done >"$work/sizes"
-for width in 190 350 390 670 710 750 1272 1289 1310 1350 1390 1430 1470 1510 1550 1600; do
-  echo "${width}x870 5"
-done >>"$work/sizes"
+bash scripts/layout_sizes.sh "$sizes" >"$work/sizes"
 # One start of each renderer for all the sizes: under qemu a start costs far
 # more than a layout.
 "$native"/app/render/ptalvik-render --layouts "$work/sizes" >"$work/native"

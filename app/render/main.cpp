@@ -6,6 +6,7 @@
 #include "RenderOptions.h"
 #include "SceneImage.h"
 #include "forms/Application.h"
+#include "platform/Platform.h"
 #include "startup/OffscreenScreens.h"
 
 #include <QFile>
@@ -50,6 +51,7 @@ int PrintLayoutList(const QString& path) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::UseConsole();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -75,6 +75,9 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     request.MergedPath = parser.value(merged);
     request.PlotPath = parser.value(plot);
     if (!request.PlotPath.isEmpty()) {
+        if (!report::PlotDrawn())
+            return UsageError{QStringLiteral("--plot: this build of ptalvik-report draws no plot "
+                                             "(its Qt has no Charts)")};
         const auto kind = ParsePlotName(request.PlotPath);
         if (const auto* error = std::get_if<UsageError>(&kind))
             return *error;

@@ -2,10 +2,12 @@
 // record files, as a table, CSV or JSON, with a plot and a merged file.
 #include "ReportOptions.h"
 #include "ReportRun.h"
+#include "platform/Platform.h"
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    platform::UseConsole();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

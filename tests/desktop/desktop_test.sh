@@ -20,6 +20,11 @@
 #                   with pandas (check_record.py), then reported and
 #                   plotted by ptalvik-report, the plot probed (plot_probe)
 #   record_openbox  the same under openbox
+#   record_wine     the same under openbox with the Windows programs under
+#                   wine (PTALVIK and the others: scripts that start them
+#                   there; scripts/test-windows.sh), which leave maximizing
+#                   to the window manager; reported without the plot, which
+#                   that build lacks
 set -euo pipefail
 
 row=$1
@@ -33,6 +38,7 @@ source "$(dirname "$0")/../x_session.sh"
 program_log=$work/ptalvik.log
 
 ppi=96
+platform=xcb # Qt's, as the record names it
 offset=0 # the left radius minus the right one, as the presses so far set it
 
 shoot() { import -window root "$work/screen.png"; }
@@ -284,13 +290,16 @@ plot_dots() {
     END { print "" }' "$1"
 }
 
-# The first session through ptalvik-report: its row, and its plot probed
-# for the line and each trial's dot.
+# The first session through ptalvik-report: its row, and where a plot_probe
+# is given, its plot probed for the line and each trial's dot.
 report_recorded_session() {
-  [[ -n $report && -n $plot_probe ]] || fail "no ptalvik-report or plot_probe given"
-  "$report" --plot "$work/report.png" "$work/first.csv" >"$work/report.txt" ||
+  [[ -n $report ]] || fail "no ptalvik-report given"
+  local plot=()
+  [[ -n $plot_probe ]] && plot=(--plot "$work/report.png")
+  "$report" "${plot[@]}" "$work/first.csv" >"$work/report.txt" ||
     fail "ptalvik-report on the record failed"
   grep -q '^P01  *A  *2 ' "$work/report.txt" || fail "ptalvik-report printed $(cat "$work/report.txt")"
+  [[ -n $plot_probe ]] || return 0
   cp "$work/report.png" "${TMPDIR:-/tmp}/$test_name-report.png" 2>/dev/null || true
   # shellcheck disable=SC2046 # one argument per dot
   "$plot_probe" "$work/report.png" $(plot_dots "$work/first.csv") ||
@@ -303,7 +312,7 @@ play_recorded_sessions() {
   record_session "$work/second.csv" "$work/second.txt"
   "$render" --size "${cw}x${ch}" --offset 0 --layout >"$work/layout.json"
   /usr/bin/python3 "$(dirname "$0")/check_record.py" "$work/first.csv" "$work/second.csv" \
-    "$work/first.txt" "$work/layout.json" "$cw" "$ch" 7 xcb 3:1:0 1:4:0 1:0:0 ||
+    "$work/first.txt" "$work/layout.json" "$cw" "$ch" 7 "$platform" 3:1:0 1:4:0 1:0:0 ||
     fail "the record: $(cat "$work/first.csv")"
   report_recorded_session
 }
@@ -428,6 +437,12 @@ case $row in
     play_recorded_sessions
     ;;
   record_openbox)
+    start_xvfb 1024x768
+    start_openbox
+    play_recorded_sessions
+    ;;
+  record_wine)
+    platform=windows
     start_xvfb 1024x768
     start_openbox
     play_recorded_sessions

@@ -1,9 +1,12 @@
-#include "PresenterFactory.h"
+// Linux and the BSDs: X11's shared-memory presenter where it serves the
+// window, the window-manager probe, fontconfig.
+#include "platform/Platform.h"
 
-#include "BackingStorePresenter.h"
+#include "x11/WindowManager.h"
 #include "x11/XShmPresenter.h"
 
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -22,10 +25,26 @@ QRegion Controls(const QWidget& window) {
 
 } // namespace
 
-std::unique_ptr<Presenter> NewPresenter(QWidget& window) {
-    auto backingStore = std::make_unique<BackingStorePresenter>(window);
+namespace platform {
+
+std::unique_ptr<Presenter> NewPresenter(QWidget& window, std::unique_ptr<Presenter> backingStore) {
     if (BackingStoreAsked() || !window.windowHandle())
         return backingStore;
     return XShmPresenter::For(*window.windowHandle(), std::move(backingStore),
                               [&window] { return Controls(window); });
 }
+
+bool HasWindowManager() {
+    return ::HasWindowManager();
+}
+
+// fontconfig keeps the configuration it loads for every later caller, the
+// toolkit included.
+void ReadFontConfiguration() {
+    FcInit();
+}
+
+// A terminal takes UTF-8 as it is.
+void UseConsole() {}
+
+} // namespace platform

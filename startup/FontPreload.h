@@ -4,12 +4,12 @@
 // the toolkit connects to the display, instead of after it.
 #include <thread>
 
-class FontConfigPreload {
+class FontPreload {
   public:
-    FontConfigPreload(); // starts reading
-    ~FontConfigPreload();
-    FontConfigPreload(const FontConfigPreload&) = delete;
-    FontConfigPreload& operator=(const FontConfigPreload&) = delete;
+    FontPreload(); // starts reading
+    ~FontPreload();
+    FontPreload(const FontPreload&) = delete;
+    FontPreload& operator=(const FontPreload&) = delete;
 
     // Returns once the configuration is read. Call it before the first font
     // is looked up, or that lookup reads the configuration a second time.

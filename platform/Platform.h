@@ -1,0 +1,29 @@
+#pragma once
+// What the forms library and the programs ask of the system they run on.
+// Each system answers in a file of its own here, which platform/CMakeLists.txt
+// picks; the system's own code lives in its folder (x11/, windows/).
+#include "forms/Presenter.h"
+
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+// The presenter for `window`, whose native window exists: the system's own
+// where it has a faster one that serves this window, else `backingStore`.
+// PTALVIK_PRESENTER=backingstore in the environment asks for `backingStore`.
+std::unique_ptr<Presenter> NewPresenter(QWidget& window, std::unique_ptr<Presenter> backingStore);
+
+// Whether someone will answer the window's requests to be maximized.
+bool HasWindowManager();
+
+// Reads the system's font configuration, as the toolkit would on its first
+// font; safe on any thread.
+void ReadFontConfiguration();
+
+// Before the program prints anything: its texts reach the console it was
+// started from, in UTF-8.
+void UseConsole();
+
+} // namespace platform

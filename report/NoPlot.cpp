@@ -1,0 +1,18 @@
+// ptalvik-report built with a Qt that has neither Charts nor SVG: the
+// figures and files without the plot, whose option is refused.
+#include "ClassPlot.h"
+
+#include <stdexcept>
+
+namespace report {
+
+bool PlotDrawn() {
+    return false;
+}
+
+QByteArray PlotClass(const std::vector<Group>&, const ClassSummary&, PlotFormat) {
+    throw std::logic_error(
+        "ptalvik-report: no plot in this build; --plot should have been refused");
+}
+
+} // namespace report

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Cross-builds PTalvik for 64-bit Windows into build-windows/, with the Qt
+# that scripts/build-qt-windows.sh made from Debian's sources, and tries it
+# under wine64 on an X server of its own: the tests that need no X server
+# through ctest, the layouts of a few hundred sizes against this machine's
+# renderer, and a recorded session played under openbox, its screen compared
+# with the renderer's scene and its file read back.
+# Usage: scripts/test-windows.sh [SIZES [NATIVE_BUILD_DIR]]
+#   (300 sizes, and the native renderer and scene_diff from build/, by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+sizes=${1:-300}
+native=${2:-build}
+build=build-windows
+scripts/setup.sh windows
+qt=$(scripts/build-qt-windows.sh --print-prefix)
+jobs=$(nproc)
+
+# Boost's headers serve every target alike; only they, not the whole of
+# /usr/include, whose C headers are glibc's.
+mkdir -p "$build/host-boost"
+ln -sfn /usr/include/boost "$build/host-boost/boost"
+launcher=()
+if command -v ccache >/dev/null; then
+  # Relative paths in the cache's keys: another clone hits the same entries.
+  export CCACHE_BASEDIR=$PWD
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPTALVIK_PLOT=OFF \
+  -DBoost_INCLUDE_DIR="$PWD/$build/host-boost" -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
+  "${launcher[@]}" >/dev/null
+cmake --build "$build" -j"$jobs"
+
+# A wine of our own, its programs finding Qt's and the compiler's DLLs.
+windows_path() { echo "Z:${1//\//\\}"; }
+export WINEPREFIX=$PWD/$build/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPATH="$(windows_path "$qt/bin");$(windows_path /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(windows_path /usr/x86_64-w64-mingw32/lib)"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR=$PWD/$build/runtime
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+work=$(mktemp -d)
+xvfb=
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [[ -n $xvfb ]] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# wine opens windows of its own (the console, its desktop), even for the
+# tests on Qt's offscreen platform.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
+[[ -d $WINEPREFIX ]] || wineboot -i
+wineserver -w
+
+echo "== under wine: every test that needs no X server =="
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
+
+echo "== ptalvik-render.exe --layouts under wine against $(uname -m), $sizes sizes =="
+[[ -f $native/CMakeCache.txt ]] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$native" -j"$jobs" --target ptalvik-render scene_diff >/dev/null
+bash scripts/layout_sizes.sh "$sizes" >"$work/sizes"
+"$native"/app/render/ptalvik-render --layouts "$work/sizes" >"$work/native"
+wine "$build/app/render/ptalvik-render.exe" --layouts "$(windows_path "$work/sizes")" >"$work/windows"
+count=$(wc -l <"$work/sizes")
+if (($(wc -l <"$work/native") != count)) || ! cmp -s "$work/native" "$work/windows"; then
+  diff "$work/native" "$work/windows" | head -20 >&2
+  echo "test-windows: the Windows renderer placed figures elsewhere, or not for every size" >&2
+  exit 1
+fi
+echo "the same layouts for all $count sizes"
+
+echo "== ptalvik.exe under wine on X, openbox maximizing: a recorded session =="
+emulated=$build/emulated
+bash tests/desktop/desktop_test.sh record_wine "$emulated/ptalvik" "$emulated/ptalvik-render" \
+  "$native/tests/scene_diff" "$emulated/ptalvik-report"

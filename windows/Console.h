@@ -1,0 +1,12 @@
+#pragma once
+// The console a Windows program prints into.
+
+// A GUI program has no console: started from cmd or PowerShell it prints into
+// theirs, where streams that were redirected to a file or a pipe stay where
+// they are.
+void AttachParentConsole();
+
+// Texts are UTF-8 bytes with "\n" line ends, as on Linux: the console is
+// told so for as long as the program runs, and the C streams pass the bytes
+// through untranslated.
+void UseUtf8Output();
