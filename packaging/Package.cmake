@@ -1,5 +1,20 @@
 # The Debian package, built by scripts/package.sh: cpack (DEB) from a Release
-# build configured with -DBUILD_TESTING=OFF. Included from the top level.
+# build configured with -DBUILD_TESTING=OFF. Included from the top level. A
+# Windows build makes the Windows packages instead (windows/Package.cmake).
+
+# A sanitizer, fuzzing or debug build must not end up in a package: cpack
+# refuses it (see Refuse.cmake).
+if(PTALVIK_SANITIZE OR PTALVIK_FUZZ OR NOT CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(CPACK_PTALVIK_REFUSAL "this build (CMAKE_BUILD_TYPE '${CMAKE_BUILD_TYPE}', \
+PTALVIK_SANITIZE ${PTALVIK_SANITIZE}, PTALVIK_FUZZ ${PTALVIK_FUZZ}) is not for packaging: \
+use scripts/package.sh, which packages a plain Release build")
+endif()
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/windows/Package.cmake)
+  include(CPack)
+  return()
+endif()
+
 include(GNUInstallDirs)
 
 # Debian keeps a package's licence and history in /usr/share/doc/<package>.
@@ -56,12 +71,5 @@ if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
   set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
 endif()
 
-# A sanitizer, fuzzing or debug build must not end up in a package: cpack
-# refuses it (see Refuse.cmake).
-if(PTALVIK_SANITIZE OR PTALVIK_FUZZ OR NOT CMAKE_BUILD_TYPE STREQUAL "Release")
-  set(CPACK_PTALVIK_REFUSAL "this build (CMAKE_BUILD_TYPE '${CMAKE_BUILD_TYPE}', \
-PTALVIK_SANITIZE ${PTALVIK_SANITIZE}, PTALVIK_FUZZ ${PTALVIK_FUZZ}) is not for packaging: \
-use scripts/package.sh, which packages a plain Release build")
-endif()
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/Refuse.cmake)
 include(CPack)

@@ -1,12 +1,12 @@
 #pragma once
 // A record file open for appending rows that survive a crash: each row goes
-// out as one write on a descriptor opened with O_APPEND, under an exclusive
-// lock that other PTalvik programs appending to the same file also take,
-// and reaches the disk (fdatasync) before Append returns.
+// out as one append, under an exclusive lock that other PTalvik programs
+// appending to the same file also take, and reaches the disk before Append
+// returns. The system's calls are behind RecordHandle.
 #include "RecordColumns.h"
+#include "RecordHandle.h"
 
 #include <string>
-#include <sys/types.h>
 #include <variant>
 
 namespace session {
@@ -20,9 +20,8 @@ class RecordFile {
     static std::variant<RecordFile, std::string>
     Open(const std::string& path, const std::string& header = record::HeaderLine());
 
-    RecordFile(RecordFile&& other) noexcept;
+    RecordFile(RecordFile&& other) noexcept = default;
     RecordFile& operator=(RecordFile&&) = delete;
-    ~RecordFile();
 
     // Appends `row` (one line, ending in '\n'), ending first a line that the
     // file was left without its end. Empty when the row is on the disk;
@@ -32,15 +31,10 @@ class RecordFile {
     const std::string& Path() const { return path_; }
 
   private:
-    RecordFile(int fd, std::string path);
-    // Empty when the path still names the file that was opened, and it may
-    // still be written.
-    std::string StillOurs() const;
+    RecordFile(RecordHandle handle, std::string path);
 
-    int fd_ = -1;
+    RecordHandle handle_;
     std::string path_;
-    dev_t device_ = 0;
-    ino_t inode_ = 0;
 };
 
 } // namespace session

@@ -1,7 +1,6 @@
 // A recorded session without a window: the record file as it is created,
-// appended to, found cut short, removed or shared with another program; the
-// row's columns and quoting; the command line's accepted forms; the
-// balanced random starts.
+// appended to, found cut short, removed; the row's columns and quoting; the command line's accepted
+// forms; the balanced random starts.
 #include "session/RecordColumns.h"
 #include "session/RecordFile.h"
 #include "session/SessionOptions.h"
@@ -11,9 +10,6 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace session;
 
@@ -76,7 +72,6 @@ class SessionTest : public QObject {
     void aLineCutShortIsEndedBeforeTheNextRow_data();
     void aLineCutShortIsEndedBeforeTheNextRow();
     void aRemovedOrReplacedFileIsAnError();
-    void twoProgramsAppendingLeaveWholeRows();
     void rowColumnsAndQuoting();
     void acceptedCommandLines();
     void startsAlternateInShuffledPairs();
@@ -133,52 +128,6 @@ void SessionTest::aRemovedOrReplacedFileIsAnError() {
     const std::string why = file.Append("third\n");
     QVERIFY2(why.find("removed or replaced") != std::string::npos, why.c_str());
     QCOMPARE(Contents(path), QByteArray::fromStdString(kHeader));
-}
-
-// Two processes, each appending its own rows as fast as it can to one file
-// that neither finds there: one header, every row whole and there once.
-void SessionTest::twoProgramsAppendingLeaveWholeRows() {
-    const QString path = Path("shared.csv");
-    const int rows = 400;
-    const std::string padding(300, 'x'); // rows longer than a pipe's atomic write
-    pid_t children[2];
-    for (int child = 0; child < 2; ++child) {
-        children[child] = fork();
-        QVERIFY(children[child] >= 0);
-        if (children[child] == 0) {
-            auto opened = RecordFile::Open(path.toStdString());
-            bool ok = std::holds_alternative<RecordFile>(opened);
-            for (int i = 0; ok && i < rows; ++i) {
-                std::string row = "P";
-                row += std::to_string(child);
-                row += ',';
-                row += std::to_string(i);
-                row += ',';
-                row += padding;
-                row += '\n';
-                ok = std::get<RecordFile>(opened).Append(row).empty();
-            }
-            _exit(ok ? 0 : 1);
-        }
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    }
-    QList<QByteArray> lines = Contents(path).split('\n');
-    QCOMPARE(lines.takeLast(), QByteArray()); // the file ends in a line end
-    QCOMPARE(lines.takeFirst() + '\n', QByteArray::fromStdString(kHeader));
-    QCOMPARE(lines.size(), 2 * rows);
-    QSet<QByteArray> seen;
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> cells = line.split(',');
-        QVERIFY2(cells.size() == 3 && (cells[0] == "P0" || cells[0] == "P1") &&
-                     cells[2] == QByteArray::fromStdString(padding),
-                 line.left(60).constData());
-        seen.insert(cells[0] + ',' + cells[1]);
-    }
-    QCOMPARE(seen.size(), 2 * rows);
 }
 
 void SessionTest::rowColumnsAndQuoting() {

@@ -1,0 +1,92 @@
+# The Windows packages, built by scripts/package.sh --windows: a portable ZIP
+# and a 64-bit NSIS installer, both from one tree. Everything sits in one
+# folder, as Windows looks for a program's DLLs beside it: the three programs,
+# the Qt DLLs and plugins they load, the compiler's runtime DLLs, the
+# Japanese face (fonts/, which raster/FontFace.cpp adds where the system has
+# no Japanese Gothic of its own) and the licences. The Linux install rules
+# (bin/, share/) are another component, left out of these packages.
+
+# The programs and the DLLs they import, found by reading their import tables
+# (objdump): Qt's from Qt's prefix, the runtime's from the compiler's folders.
+# Only Qt's and the runtime's are taken (Qt6*.dll, lib*.dll); every other
+# import is Windows' own (tests/windows/imports_test.py checks it).
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
+get_filename_component(qt_prefix ${Qt6_DIR}/../../.. ABSOLUTE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
+                OUTPUT_VARIABLE runtime_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
+                OUTPUT_VARIABLE pthread_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
+get_filename_component(runtime_dir ${runtime_dll} DIRECTORY)
+get_filename_component(pthread_dir ${pthread_dll} DIRECTORY)
+
+install(TARGETS ptalvik ptalvik-render ptalvik-report RUNTIME_DEPENDENCY_SET ptalvik_dlls
+        RUNTIME DESTINATION . COMPONENT windows)
+# The plugins Qt loads by name: the windows platform, and its native style.
+foreach(plugin QWindowsIntegrationPlugin QWindowsVistaStylePlugin)
+  get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
+  install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} RUNTIME_DEPENDENCY_SET ptalvik_dlls
+          LIBRARY DESTINATION ${type} COMPONENT windows)
+endforeach()
+install(RUNTIME_DEPENDENCY_SET ptalvik_dlls DESTINATION . COMPONENT windows
+        DIRECTORIES ${qt_prefix}/bin ${runtime_dir} ${pthread_dir}
+        PRE_INCLUDE_REGEXES "^[Qq][Tt]6.*\\.[Dd][Ll][Ll]$" "^lib.*\\.[Dd][Ll][Ll]$"
+        PRE_EXCLUDE_REGEXES ".*")
+# CPACK_STRIP_FILES strips the programs; the DLLs come as their builds left
+# them (libstdc++ alone is 23 MB with its symbols).
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE dlls \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    foreach(dll IN LISTS dlls)
+      execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \${dll} COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()" COMPONENT windows)
+
+install(FILES /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf DESTINATION fonts
+        COMPONENT windows)
+# The licences of what the packages hold, as Debian states them.
+set(licences
+  ${CMAKE_CURRENT_LIST_DIR}/../copyright PTalvik.txt
+  /usr/share/doc/libqt6core6/copyright Qt.txt
+  /usr/share/common-licenses/LGPL-3 LGPL-3.txt
+  /usr/share/common-licenses/GPL-3 GPL-3.txt
+  /usr/share/common-licenses/GPL-2 GPL-2.txt
+  /usr/share/doc/gcc-mingw-w64-base/copyright GCC-runtime.txt
+  /usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64.txt
+  /usr/share/doc/fonts-ipafont-gothic/copyright IPA-font.txt)
+while(licences)
+  list(POP_FRONT licences file name)
+  install(FILES ${file} RENAME ${name} DESTINATION licences COMPONENT windows)
+endwhile()
+
+set(CPACK_GENERATOR "ZIP;NSIS")
+set(CPACK_PACKAGE_NAME ptalvik)
+set(CPACK_PACKAGE_VENDOR PTalvik)
+set(CPACK_PACKAGE_FILE_NAME ptalvik-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY PTalvik)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY PTalvik)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};PTalvik;windows;/")
+# The ZIP opens to one folder, ptalvik-1.0-win64\.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_LIST_DIR}/../copyright)
+
+# A 64-bit installer (NSIS's are 32-bit unless told): CPack writes this
+# variable near the top of the script, before anything is compressed.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_PACKAGE_NAME PTalvik)
+set(CPACK_NSIS_DISPLAY_NAME "PTalvik ${PROJECT_VERSION}")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_MUI_ICON ${PTALVIK_WINDOWS_DIR}/ptalvik.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PTALVIK_WINDOWS_DIR}/ptalvik.ico)
+set(CPACK_NSIS_INSTALLED_ICON_NAME ptalvik.exe)
+set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
+set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The Start menu entry, for the program at the folder's top.
+set(CPACK_PACKAGE_EXECUTABLES ptalvik PTalvik)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+# The installer is named -setup (Generators.cmake); cpack refuses a build
+# that is not for packaging (Refuse.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/Generators.cmake)

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The Windows packages as a lab would use them, under wine:
+#   the installer, run silently (/S), puts the programs in Program Files with
+#   a Start menu entry and an entry in the list of installed programs; the
+#   installed ptalvik-render.exe runs on the DLLs installed beside it; the
+#   uninstaller, run silently, leaves no file, entry or registry key behind;
+#   the ZIP, unpacked into any folder, runs from there and writes nothing
+#   but the file it is asked for.
+# Usage: package_test.sh ZIP INSTALLER
+#   (in a wine prefix set up by the caller; the packages' DLLs only: no
+#   WINEPATH)
+set -euo pipefail
+zip=$(realpath "$1")
+installer=$(realpath "$2")
+test_name=windows_package_test
+source "$(dirname "$0")/../x_session.sh"
+program_log=$work/wine.log
+export WINEDEBUG=${WINEDEBUG:--all}
+unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
+drive_c=${WINEPREFIX:-$HOME/.wine}/drive_c
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\PTalvik'
+
+windows_path() { winepath -w "$1" 2>/dev/null; }
+no_cr() { tr -d '\r'; }
+# Every file and folder where an installer leaves things, and the registry
+# keys this one writes.
+traces() {
+  (cd "$drive_c" && find "Program Files" ProgramData users -path '*/Temp' -prune -o -print |
+    grep -v -e '/AppData/Local/' | sort)
+  local key
+  for key in "$uninstall_key" 'HKLM\Software\PTalvik'; do
+    wine reg query "$key" >"$work/key" 2>&1 && no_cr <"$work/key" || echo "(no $key)"
+  done
+}
+
+wine cmd /c exit 2>/dev/null || fail "wine does not run"
+traces >"$work/before"
+! grep -q "PTalvik$" "$work/before" || fail "PTalvik is installed already"
+
+echo "== the installer, silently =="
+wine "$installer" /S >"$program_log" 2>&1 || fail "the installer ended with status $?"
+folder=$drive_c/Program\ Files/PTalvik
+[[ -f $folder/ptalvik.exe && -f $folder/Uninstall.exe ]] || fail "nothing installed in $folder"
+[[ -z $(find "$drive_c/Program Files (x86)" -iname '*ptalvik*' 2>/dev/null) ]] ||
+  fail "installed into Program Files (x86): not a 64-bit installer"
+link=$(find "$drive_c/ProgramData" "$drive_c/users" -path '*Start Menu*' -name 'PTalvik.lnk' | head -1)
+[[ -n $link ]] || fail "no Start menu entry"
+strings "$link" | grep -qxF 'C:\Program Files\PTalvik\ptalvik.exe' ||
+  fail "the Start menu entry leads elsewhere: $(strings "$link" | grep -i exe)"
+wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | no_cr | grep -q 'PTalvik 1' ||
+  fail "not in the list of installed programs"
+version=$(wine "$(windows_path "$folder")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
+[[ $version == "ptalvik-render 1."* ]] || fail "the installed ptalvik-render.exe says '$version'"
+
+echo "== the uninstaller, silently =="
+wine "$(windows_path "$folder")\\Uninstall.exe" /S >>"$program_log" 2>&1 ||
+  fail "the uninstaller ended with status $?"
+# It runs from a copy of itself in Temp, and returns at once.
+gone() { [[ ! -e $folder ]]; }
+within 60 gone || fail "$folder is still there: $(ls "$folder")"
+sleep 1
+traces >"$work/after"
+diff "$work/before" "$work/after" >"$work/left.log" || fail "the uninstaller left these behind"
+
+echo "== the ZIP, from a folder of its own =="
+stick=$work/USB\ メモリ
+mkdir -p "$stick"
+/usr/bin/python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' \
+  "$zip" "$stick"
+portable=$stick/$(basename "$zip" .zip)
+[[ -f $portable/ptalvik.exe ]] || fail "the ZIP does not open to a folder with ptalvik.exe"
+find "$portable" "$drive_c/users" -path '*/Temp' -prune -o -print | sort >"$work/zip.before"
+version=$(wine "$(windows_path "$portable")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
+[[ $version == "ptalvik-render 1."* ]] || fail "the unpacked ptalvik-render.exe says '$version'"
+scene=$work/scene.png
+wine "$(windows_path "$portable")\\ptalvik-render.exe" --size 640x480 --offset 3 \
+  -o "$(windows_path "$scene")" >>"$program_log" 2>&1 || fail "no scene drawn"
+[[ $(head -c 8 "$scene" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "not a PNG"
+find "$portable" "$drive_c/users" -path '*/Temp' -prune -o -print | sort >"$work/zip.after"
+diff "$work/zip.before" "$work/zip.after" >"$work/written.log" || fail "the programs wrote these"
+echo "$test_name: passed"
