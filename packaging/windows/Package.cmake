@@ -6,14 +6,17 @@
 # no Japanese Gothic of its own) and the licences. The Linux install rules
 # (bin/, share/) are another component, left out of these packages.
 
-# The programs and the DLLs they import, found by reading their import tables
-# (objdump): Qt's from Qt's prefix, the runtime's from the compiler's folders.
-# Only Qt's and the runtime's are taken (Qt6*.dll, lib*.dll); every other
-# import is Windows' own (tests/windows/imports_test.py checks it).
+# The programs, the Qt libraries they link and the plugins Qt loads by name
+# (the windows platform and its native style; the offscreen platform, which
+# ptalvik-render draws on); then the compiler's runtime
+# DLLs that any of them imports, found by reading their import tables
+# (objdump) in the compiler's folders. CMake looks those names up in lower
+# case, which finds the runtime's (lib*.dll) but not Qt's: Qt's are named
+# here. Every other import is Windows' own (tests/windows/imports_test.py
+# checks it).
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
-get_filename_component(qt_prefix ${Qt6_DIR}/../../.. ABSOLUTE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
                 OUTPUT_VARIABLE runtime_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
@@ -23,15 +26,16 @@ get_filename_component(pthread_dir ${pthread_dll} DIRECTORY)
 
 install(TARGETS ptalvik ptalvik-render ptalvik-report RUNTIME_DEPENDENCY_SET ptalvik_dlls
         RUNTIME DESTINATION . COMPONENT windows)
-# The plugins Qt loads by name: the windows platform, and its native style.
-foreach(plugin QWindowsIntegrationPlugin QWindowsVistaStylePlugin)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets
+        RUNTIME_DEPENDENCY_SET ptalvik_dlls RUNTIME DESTINATION . COMPONENT windows)
+foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin)
   get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)
   install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${plugin} RUNTIME_DEPENDENCY_SET ptalvik_dlls
           LIBRARY DESTINATION ${type} COMPONENT windows)
 endforeach()
 install(RUNTIME_DEPENDENCY_SET ptalvik_dlls DESTINATION . COMPONENT windows
-        DIRECTORIES ${qt_prefix}/bin ${runtime_dir} ${pthread_dir}
-        PRE_INCLUDE_REGEXES "^[Qq][Tt]6.*\\.[Dd][Ll][Ll]$" "^lib.*\\.[Dd][Ll][Ll]$"
+        DIRECTORIES ${runtime_dir} ${pthread_dir}
+        PRE_INCLUDE_REGEXES "^lib.*\\.dll$"
         PRE_EXCLUDE_REGEXES ".*")
 # CPACK_STRIP_FILES strips the programs; the DLLs come as their builds left
 # them (libstdc++ alone is 23 MB with its symbols).

@@ -49,7 +49,7 @@ strings "$link" | grep -qxF 'C:\Program Files\PTalvik\ptalvik.exe' ||
   fail "the Start menu entry leads elsewhere: $(strings "$link" | grep -i exe)"
 wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | no_cr | grep -q 'PTalvik 1' ||
   fail "not in the list of installed programs"
-version=$(wine "$(windows_path "$folder")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
+version=$(timeout 60 wine "$(windows_path "$folder")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
 [[ $version == "ptalvik-render 1."* ]] || fail "the installed ptalvik-render.exe says '$version'"
 
 echo "== the uninstaller, silently =="
@@ -70,10 +70,10 @@ mkdir -p "$stick"
 portable=$stick/$(basename "$zip" .zip)
 [[ -f $portable/ptalvik.exe ]] || fail "the ZIP does not open to a folder with ptalvik.exe"
 find "$portable" "$drive_c/users" -path '*/Temp' -prune -o -print | sort >"$work/zip.before"
-version=$(wine "$(windows_path "$portable")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
+version=$(timeout 60 wine "$(windows_path "$portable")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
 [[ $version == "ptalvik-render 1."* ]] || fail "the unpacked ptalvik-render.exe says '$version'"
 scene=$work/scene.png
-wine "$(windows_path "$portable")\\ptalvik-render.exe" --size 640x480 --offset 3 \
+timeout 60 wine "$(windows_path "$portable")\\ptalvik-render.exe" --size 640x480 --offset 3 \
   -o "$(windows_path "$scene")" >>"$program_log" 2>&1 || fail "no scene drawn"
 [[ $(head -c 8 "$scene" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "not a PNG"
 find "$portable" "$drive_c/users" -path '*/Temp' -prune -o -print | sort >"$work/zip.after"
