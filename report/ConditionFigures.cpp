@@ -12,7 +12,7 @@ namespace {
 // The design's columns after the condition: the figure's parameters.
 std::vector<std::string> Figure(const Trial& trial) {
     const auto first = trial.Cells.begin() + record::Columns.size() + 1;
-    return {first, first + (kDesignColumns.size() - 1)};
+    return {first, first + (record::DesignColumns.size() - 1)};
 }
 
 } // namespace

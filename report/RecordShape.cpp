@@ -9,9 +9,9 @@ namespace report {
 std::vector<std::string_view> ShapeColumns(RecordShape shape) {
     std::vector<std::string_view> columns(record::Columns.begin(), record::Columns.end());
     if (shape.Designed)
-        columns.insert(columns.end(), kDesignColumns.begin(), kDesignColumns.end());
+        columns.insert(columns.end(), record::DesignColumns.begin(), record::DesignColumns.end());
     if (shape.ViewingDistance)
-        columns.push_back(kViewingDistanceColumn);
+        columns.push_back(record::ViewingDistanceColumn);
     return columns;
 }
 

@@ -332,6 +332,22 @@ pressed, and a summary of the session is printed when the program ends.
         <source>--screen-width-mm must be a number of millimetres from 1 to %1 in plain decimals, not %2</source>
         <translation>--screen-width-mm must be a number of millimetres from 1 to %1 in plain decimals, not %2</translation>
     </message>
+    <message>
+        <source>the file was cut short while it was being written</source>
+        <translation>the file was cut short while it was being written</translation>
+    </message>
+    <message>
+        <source>cannot open %1 for appending: the name is not valid UTF-8</source>
+        <translation>cannot open %1 for appending: the name is not valid UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 is open in another program (Excel?), which keeps others from writing to it: close it there, then start again</source>
+        <translation>%1 is open in another program (Excel?), which keeps others from writing to it: close it there, then start again</translation>
+    </message>
+    <message>
+        <source>it is open in another program (Excel?), which keeps others from writing to it</source>
+        <translation>it is open in another program (Excel?), which keeps others from writing to it</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-render</name>

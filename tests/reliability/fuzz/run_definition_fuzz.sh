@@ -3,21 +3,11 @@
 # definition as its seed. A finding is kept in the given directory and fails
 # the run. Usage: run_definition_fuzz.sh path/to/definition_fuzz seconds workdir
 set -euo pipefail
-fuzzer=$1
-seconds=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fuzz_run.sh"
 work=$3
-source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
 
 rm -rf "$work/corpus"
-mkdir -p "$work/corpus" "$work/findings"
-cp "$source_dir/window/UTalvik.dfm" "$work/corpus/"
-export LSAN_OPTIONS="suppressions=$source_dir/tests/sanitizer/lsan.supp:print_suppressions=0"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-"$fuzzer" "$work/corpus" -dict="$source_dir/tests/reliability/fuzz/definition.dict" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/findings/" -print_final_stats=1 2>"$work/fuzz.log" || {
-  tail -n 60 "$work/fuzz.log" >&2
-  echo "definition_fuzz: a finding, kept in $work/findings" >&2
-  exit 1
-}
-grep -E '^stat::number_of_executed_units|^Done' "$work/fuzz.log" || true
+mkdir -p "$work/corpus"
+cp "$here/../../../window/UTalvik.dfm" "$work/corpus/"
+fuzz_run definition_fuzz "$1" "$2" "$here/definition.dict"

@@ -3,20 +3,11 @@
 # column as its seed. A finding is kept in the given directory and fails the
 # run. Usage: run_design_fuzz.sh path/to/design_fuzz seconds workdir
 set -euo pipefail
-fuzzer=$1
-seconds=$2
-work=$3
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/fuzz_run.sh"
+work=$3
 
 rm -rf "$work/corpus"
-mkdir -p "$work/corpus" "$work/findings"
+mkdir -p "$work/corpus"
 cp "$here/design_seed.csv" "$work/corpus/"
-export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-"$fuzzer" "$work/corpus" -dict="$here/design.dict" \
-  -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/findings/" -print_final_stats=1 2>"$work/fuzz.log" || {
-  tail -n 60 "$work/fuzz.log" >&2
-  echo "design_fuzz: a finding, kept in $work/findings" >&2
-  exit 1
-}
-grep -E '^stat::number_of_executed_units|^Done' "$work/fuzz.log" || true
+fuzz_run design_fuzz "$1" "$2" "$here/design.dict"
