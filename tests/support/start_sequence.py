@@ -6,7 +6,9 @@ radius; outputs of an incomplete last round of the range drawn again)."""
 import numpy as np
 
 
-def expected_starts(seed, base_radius, count):
+def drawing(seed):
+    """The program's draws from `seed`: between(lowest, highest), a whole
+    number in that range, without bias."""
     raw = np.random.RandomState(seed)._bit_generator
 
     def between(lowest, highest):
@@ -16,6 +18,12 @@ def expected_starts(seed, base_radius, count):
             drawn = int(raw.random_raw())
             if drawn < limit:
                 return lowest + drawn % span
+
+    return between
+
+
+def expected_starts(seed, base_radius, count):
+    between = drawing(seed)
 
     starts = []
     while len(starts) < count:
@@ -33,15 +41,7 @@ def expected_design(seed, bases, repeat, practice):
     whole order is drawn first, then each trial's start in turn, below and
     above in shuffled pairs within each condition (the practice trials a
     series of their own). `bases` holds each condition's base radius."""
-    raw = np.random.RandomState(seed)._bit_generator
-
-    def between(lowest, highest):
-        span = highest - lowest + 1
-        limit = 2**32 - 2**32 % span
-        while True:
-            drawn = int(raw.random_raw())
-            if drawn < limit:
-                return lowest + drawn % span
+    between = drawing(seed)
 
     order = [0] * practice
     for _ in range(repeat):
