@@ -1,19 +1,19 @@
 #include "Extended.h"
 #include "Factors.h"
 
+#include <cmath>
+
 #if PTALVIK_HARDWARE_EXTENDED
 namespace stimulus {
 namespace {
 
-constexpr long double Pi = 3.14159265358979323846264338327950288L;
-
-// The integer times pi first, then the division, each step in extended
-// precision.
-long double RingAngle(int k, int n) {
-    return static_cast<long double>(2 * k + 1) * Pi / n;
-}
-
 using Directions = std::array<RingDirections<long double>, kMostRingCircles + 1>;
+
+// Exact: a 64-bit mantissa fits, and scaling by a power of two rounds nothing.
+long double FromBits(const ExactBits& bits) {
+    const long double value = std::ldexp(static_cast<long double>(bits.Mantissa), bits.Exponent);
+    return bits.Negative ? -value : value;
+}
 
 } // namespace
 
@@ -22,19 +22,9 @@ template <> const Factors<long double>& FactorsOf<long double>() {
     return factors;
 }
 
-// Worked out once: a figure is placed on every key press, and
-// extended-precision sines cost more than the rest of the placing.
+// Converted once: a figure is placed on every key press.
 template <> const RingDirections<long double>& RingDirectionsOf<long double>(int n) {
-    static const Directions directions = [] {
-        Directions all{};
-        for (int count = 1; count <= kMostRingCircles; ++count) {
-            for (int k = 1; k <= count; ++k) {
-                all[count].Cos[k] = std::cos(RingAngle(k, count));
-                all[count].Sin[k] = std::sin(RingAngle(k, count));
-            }
-        }
-        return all;
-    }();
+    static const Directions directions = DirectionsFromBits<long double>(FromBits);
     return directions[n];
 }
 

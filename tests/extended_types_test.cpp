@@ -76,8 +76,8 @@ class ExtendedTypesTest : public QObject {
         }
     }
 
-    // The tables against the maths library's sine and cosine of the same
-    // extended angles, for every ring count.
+    // Both tables come from the same exact bits: each type's conversion
+    // must keep every bit, for every ring count.
     void sameDirections() {
         for (int n = 1; n <= kMostRingCircles; ++n) {
             const RingDirections<long double>& hardware = RingDirectionsOf<long double>(n);

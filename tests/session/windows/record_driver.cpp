@@ -32,7 +32,7 @@ int main() {
     start.ClientHeight = 768;
     start.BaseRadius = 58;
     start.LowestOffset = -57;
-    start.Screen = {96, 0.25, "driver"};
+    start.Screen = {96, 0.25, 1024, "driver"};
     std::string command;
     while (std::cin >> command && command == "show") {
         std::int32_t offset = 0;
