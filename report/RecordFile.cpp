@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
 namespace report {
@@ -18,12 +19,16 @@ std::string At(const std::string& path, int line) {
     return path + ':' + std::to_string(line) + ": ";
 }
 
-std::string CannotRead(const std::string& path) {
+std::string CannotRead(const std::string& path, int error = errno) {
     return text::Fill(text::translate("ptalvik-report", "cannot read %1: %2"),
-                      {path, std::strerror(errno)});
+                      {path, std::strerror(error)});
 }
 
 std::optional<std::string> ReadAll(const std::string& path, std::string& text) {
+    // Said outright: Windows refuses to open a folder as "permission denied".
+    std::error_code unknown;
+    if (std::filesystem::is_directory(path, unknown))
+        return CannotRead(path, EISDIR);
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                                std::fclose);
     if (!file)

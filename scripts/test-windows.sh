@@ -53,7 +53,19 @@ xvfb=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 [[ -d $WINEPREFIX ]] || wineboot -i
+# Qt's offscreen platform is told where its screens are described by a file
+# named without a drive: the temporary folder must be on the drive of the
+# current folder, Z:, where wine puts the Unix files.
+mkdir -p "$build/temp"
+for name in TEMP TMP; do
+  wine reg add 'HKCU\Environment' /v "$name" /t REG_SZ /d "$(windows_path "$PWD/$build/temp")" /f >/dev/null
+done
 wineserver -w
+# On the offscreen platform Qt takes its fonts from a folder, not from the
+# system: the same IPA face the tests draw with on Linux. The texts in
+# Japanese, as the tests have them under the C locale on Linux (wine's
+# own language is English).
+export QT_QPA_FONTDIR=/usr/share/fonts/opentype/ipafont-gothic PTALVIK_LANGUAGE=ja
 
 echo "== under wine: every test that needs no X server =="
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"

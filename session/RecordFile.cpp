@@ -44,18 +44,20 @@ std::string CannotRead(const std::string& path, const std::string& why) {
     return text::Fill(text::translate("ptalvik", "cannot read %1: %2"), {path, why});
 }
 
-// Empty when the file is empty (then given the header) or begins with it.
+// Empty when the file is empty (then given the header, which `last`
+// keeps) or begins with it.
 std::string CheckOrWriteHeader(RecordHandle& handle, const std::string& path,
-                               const std::string& headerLine) {
+                               const std::string& headerLine, RecordFile::Written& last) {
     const std::string header = headerLine + "\n";
     std::int64_t size = 0;
     if (std::string why = handle.Size(size); !why.empty())
         return CannotRead(path, why);
     if (size == 0) {
         const std::string why = WriteWhole(handle, header, 0);
-        return why.empty()
-                   ? why
-                   : text::Fill(text::translate("ptalvik", "cannot write to %1: %2"), {path, why});
+        if (!why.empty())
+            return text::Fill(text::translate("ptalvik", "cannot write to %1: %2"), {path, why});
+        last = {static_cast<std::int64_t>(header.size()), header};
+        return {};
     }
     std::string first(header.size(), '\0');
     if (std::string why = handle.ReadAt(0, first); !why.empty())
@@ -70,20 +72,39 @@ std::string CheckOrWriteHeader(RecordHandle& handle, const std::string& path,
                       {path, headerLine});
 }
 
-std::string AppendLocked(RecordHandle& handle, const std::string& row) {
+// Whether what this program last wrote is still where it put it. A file
+// removed and made anew under the same name can get the same identity
+// (a reused inode, a FAT directory entry): its contents tell it apart.
+std::string CheckStillOurs(RecordHandle& handle, const RecordFile::Written& last) {
+    if (last.Text.empty())
+        return {};
+    std::string there(last.Text.size(), '\0');
+    if (std::string why = handle.ReadAt(last.End - static_cast<std::int64_t>(there.size()), there);
+        !why.empty())
+        return why;
+    return there == last.Text ? std::string()
+                              : text::translate("ptalvik", "the file has been removed or replaced");
+}
+
+std::string AppendLocked(RecordHandle& handle, const std::string& row, RecordFile::Written& last) {
+    if (std::string why = CheckStillOurs(handle, last); !why.empty())
+        return why;
     std::int64_t size = 0;
     if (std::string why = handle.Size(size); !why.empty())
         return why;
-    std::string last = "\n";
+    std::string end = "\n";
     if (size > 0) {
-        if (std::string why = handle.ReadAt(size - 1, last); !why.empty())
+        if (std::string why = handle.ReadAt(size - 1, end); !why.empty())
             return why;
-        if (last.empty())
+        if (end.empty())
             return text::translate("ptalvik", "the file was cut short while it was being written");
     }
     // A line cut short by a crash or a power cut is ended, not joined.
-    const std::string text = last == "\n" ? row : "\n" + row;
-    return WriteWhole(handle, text, size);
+    const std::string text = end == "\n" ? row : "\n" + row;
+    std::string why = WriteWhole(handle, text, size);
+    if (why.empty())
+        last = {size + static_cast<std::int64_t>(text.size()), text};
+    return why;
 }
 
 } // namespace
@@ -95,20 +116,21 @@ std::variant<RecordFile, std::string> RecordFile::Open(const std::string& path,
         return std::move(*refusal);
     RecordHandle& handle = std::get<RecordHandle>(opened);
     std::string error;
+    Written last;
     {
         const Locked lock(handle);
-        error = CheckOrWriteHeader(handle, path, header);
+        error = CheckOrWriteHeader(handle, path, header, last);
     }
     if (!error.empty()) {
         handle.RemoveIfCreated();
         return error;
     }
     handle.Pause();
-    return RecordFile(std::move(handle), path);
+    return RecordFile(std::move(handle), path, std::move(last));
 }
 
-RecordFile::RecordFile(RecordHandle handle, std::string path)
-    : handle_(std::move(handle)), path_(std::move(path)) {}
+RecordFile::RecordFile(RecordHandle handle, std::string path, Written last)
+    : handle_(std::move(handle)), path_(std::move(path)), last_(std::move(last)) {}
 
 std::string RecordFile::Append(const std::string& row) {
     if (std::string why = handle_.Resume(); !why.empty())
@@ -116,7 +138,7 @@ std::string RecordFile::Append(const std::string& row) {
     std::string why;
     {
         const Locked lock(handle_);
-        why = AppendLocked(handle_, row);
+        why = AppendLocked(handle_, row, last_);
     }
     handle_.Pause();
     return why;

@@ -6,6 +6,7 @@
 #include "RecordColumns.h"
 #include "RecordHandle.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -30,11 +31,19 @@ class RecordFile {
 
     const std::string& Path() const { return path_; }
 
+    // The last text this program wrote and the offset where it ends; Text
+    // is empty until it has written something.
+    struct Written {
+        std::int64_t End = 0;
+        std::string Text;
+    };
+
   private:
-    RecordFile(RecordHandle handle, std::string path);
+    RecordFile(RecordHandle handle, std::string path, Written last);
 
     RecordHandle handle_;
     std::string path_;
+    Written last_;
 };
 
 } // namespace session

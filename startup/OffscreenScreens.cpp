@@ -35,9 +35,12 @@ bool UseOffscreenScreens(const std::vector<QSize>& sizes, int pixelsPerInch) {
         !file.flush())
         return false;
     // A colon ends the platform's argument: a Windows drive (C:) is left
-    // out, the file named from the current directory.
+    // out, the file named from the current directory, which must be on the
+    // same drive.
     const QString named =
         path.contains(QLatin1Char(':')) ? QDir::current().relativeFilePath(path) : path;
+    if (named.contains(QLatin1Char(':')))
+        return false;
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(named));
     return true;
 }

@@ -14,7 +14,9 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -38,15 +40,32 @@ int Print(const QByteArray& text) {
     return 0;
 }
 
+// All of standard input. (QFile over stdin's FILE* fails on a Windows pipe.)
+bool ReadStandardInput(QByteArray& text, QString& why) {
+    char buffer[4096];
+    std::size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        text.append(buffer, static_cast<qsizetype>(count));
+    if (std::ferror(stdin))
+        why = QString::fromLocal8Bit(std::strerror(errno));
+    return why.isEmpty();
+}
+
+bool ReadFile(const QString& path, QByteArray& text, QString& why) {
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        why = file.errorString();
+    return why.isEmpty();
+}
+
 // The whole list is read and checked before the first layout is printed.
 int PrintLayoutList(const QString& path) {
-    QFile file(path);
-    const bool opened = path == QStringLiteral("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                    : file.open(QIODevice::ReadOnly);
-    const QByteArray text = opened ? file.readAll() : QByteArray();
-    if (!opened || file.error() != QFileDevice::NoError)
-        return Fail(qtext::translate("ptalvik-render", "cannot read %1: %2")
-                        .arg(Quoted(path), file.errorString()),
+    QByteArray text;
+    QString why;
+    if (!(path == QStringLiteral("-") ? ReadStandardInput(text, why) : ReadFile(path, text, why)))
+        return Fail(qtext::translate("ptalvik-render", "cannot read %1: %2").arg(Quoted(path), why),
                     2);
     const auto queries = ParseLayoutList(text);
     if (const auto* error = std::get_if<UsageError>(&queries))

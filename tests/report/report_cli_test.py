@@ -2,7 +2,9 @@
 nothing written), the merged file, and cells that must not reach a
 spreadsheet as formulas.
 
-Usage: report_cli_test.py PTALVIK_REPORT
+Usage: report_cli_test.py PTALVIK_REPORT [--no-plot]
+  --no-plot: the program was built without its plot (no Qt Charts), and
+  must refuse --plot, whatever else the line holds, writing nothing.
 """
 import csv
 import io
@@ -15,6 +17,8 @@ import tempfile
 from record_fixture import DESIGN_COLUMNS, HEADER, designed, header, row, write
 
 REPORT = sys.argv[1]
+PLOT = "--no-plot" not in sys.argv[2:]
+NO_PLOT = "this build of ptalvik-report draws no plot"
 GOOD = [row("P01", 1, 130, practice=1), row("P01", 2, 132), row("P01", 3, 128, start=4)]
 DESIGNED = header(designed=True, distance=True) + "".join(
     designed(r, "control", distance="57") for r in GOOD)
@@ -147,16 +151,17 @@ def merged_problems(folder):
     a = write(os.path.join(folder, "a.csv"), GOOD)
     b = write(os.path.join(folder, "b.csv"), [row("P02", 1, 126), row("P02", 2, 1)[:25]])
     out, svg = os.path.join(folder, "class.csv"), os.path.join(folder, "class.svg")
-    run(["--merged", out, "--plot", svg, a, b])
+    run(["--merged", out, *(["--plot", svg] if PLOT else []), a, b])
     problems = []
     with open(out, encoding="utf-8") as f:
         if f.read() != HEADER + "".join(GOOD) + row("P02", 1, 126):
             problems.append("the merged file is not the header and every complete row")
     if run(["--format", "json", out]).stdout != run(["--format", "json", a, b]).stdout:
         problems.append("the merged file reports otherwise than its parts")
-    with open(svg, encoding="utf-8") as f:
-        if "<svg" not in f.read():
-            problems.append("the plot is no SVG")
+    if PLOT:
+        with open(svg, encoding="utf-8") as f:
+            if "<svg" not in f.read():
+                problems.append("the plot is no SVG")
     # A designed class with its distance keeps its columns.
     c = write(os.path.join(folder, "c.csv"), [DESIGNED], header=False)
     d = write(os.path.join(folder, "d.csv"), [DESIGNED.replace("P01", "P02")], header=False)
@@ -187,10 +192,16 @@ def formula_problems(folder):
     return problems
 
 
+def expected(case):
+    """The refusal a build without the plot gives instead, for a --plot."""
+    name, files, args, _, message = case
+    return case if PLOT or "--plot" not in args else (name, files, args, 2, NO_PLOT)
+
+
 def main():
     problems = []
     for case in REFUSALS:
-        problems += refusal(*case)
+        problems += refusal(*expected(case))
     with tempfile.TemporaryDirectory() as folder:
         problems += merged_problems(folder) + formula_problems(folder)
     help_text = run(["--help"]).stdout

@@ -143,8 +143,9 @@ void ValueRows() {
     row("seed too large", ok + " --start random --seed 4294967296", notSeed);
     row("seed exponent", ok + " --start random --seed 1e3", notSeed);
     row("directory", "--record %D/folder.csv --participant P01", "folder.csv is a directory");
+    // The cause is in the system's words, which differ between systems.
     row("no such folder", "--record %D/none/new.csv --participant P01",
-        "cannot open %D/none/new.csv for appending: No such file or directory");
+        "cannot open %D/none/new.csv for appending: ");
     const char* foreign = "is not a PTalvik record file of these columns";
     row("foreign header", "--record %D/foreign.csv --participant P01", foreign);
     row("other column set", "--record %D/other_columns.csv --participant P01", foreign);
@@ -225,8 +226,13 @@ void PtalvikCliTest::noOptionsWritesNoFile() {
     QVERIFY(process.waitForStarted());
     QVERIFY(!process.waitForFinished(3000)); // the window is up and waiting
     QCOMPARE(DirectoryListing(home.path()), QStringList());
+    // On Windows terminate() asks the windows to close, and the offscreen
+    // platform has none: there it takes kill().
     process.terminate();
-    QVERIFY(process.waitForFinished(10000));
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        QVERIFY(process.waitForFinished(10000));
+    }
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
     // The offscreen platform's own note is all there is.
     const QByteArray notes = process.readAllStandardError();

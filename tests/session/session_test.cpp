@@ -72,6 +72,7 @@ class SessionTest : public QObject {
     void aLineCutShortIsEndedBeforeTheNextRow_data();
     void aLineCutShortIsEndedBeforeTheNextRow();
     void aRemovedOrReplacedFileIsAnError();
+    void aFileRewrittenInPlaceIsAnError();
     void rowColumnsAndQuoting();
     void acceptedCommandLines();
     void startsAlternateInShuffledPairs();
@@ -128,6 +129,20 @@ void SessionTest::aRemovedOrReplacedFileIsAnError() {
     const std::string why = file.Append("third\n");
     QVERIFY2(why.find("removed or replaced") != std::string::npos, why.c_str());
     QCOMPARE(Contents(path), QByteArray::fromStdString(kHeader));
+}
+
+// The same file (same inode, same handle) with other contents: an editor
+// that saved over it, or a file system that reuses a removed file's
+// identity. Its rows are not ours to append to.
+void SessionTest::aFileRewrittenInPlaceIsAnError() {
+    const QString path = Path("rewritten.csv");
+    RecordFile file = OpenOrFail(path);
+    QCOMPARE(file.Append("first\n"), std::string());
+    const QByteArray other = QByteArray::fromStdString(kHeader) + "someone,else\n";
+    Write(path, other);
+    const std::string why = file.Append("second\n");
+    QVERIFY2(why.find("removed or replaced") != std::string::npos, why.c_str());
+    QCOMPARE(Contents(path), other);
 }
 
 void SessionTest::rowColumnsAndQuoting() {
