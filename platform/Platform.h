@@ -22,8 +22,9 @@ bool HasWindowManager();
 // font; safe on any thread.
 void ReadFontConfiguration();
 
-// Before the program prints anything: its texts reach the console it was
-// started from, in UTF-8.
+// Before the program reads or prints anything: its texts reach the console
+// it was started from, in UTF-8, and its standard streams carry bytes as
+// they are.
 void UseConsole();
 
 } // namespace platform

@@ -38,6 +38,7 @@ void UseUtf8Output() {
     previousCodePage = GetConsoleOutputCP();
     if (previousCodePage != 0 && previousCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))
         std::atexit(RestoreCodePage);
+    _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }

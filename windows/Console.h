@@ -8,5 +8,6 @@ void AttachParentConsole();
 
 // Texts are UTF-8 bytes with "\n" line ends, as on Linux: the console is
 // told so for as long as the program runs, and the C streams pass the bytes
-// through untranslated.
+// through untranslated, read and written (a "\r" read is the reader's to
+// refuse, as on Linux).
 void UseUtf8Output();
