@@ -68,7 +68,10 @@ wineserver -w
 export QT_QPA_FONTDIR=/usr/share/fonts/opentype/ipafont-gothic PTALVIK_LANGUAGE=ja
 
 echo "== under wine: every test that needs no X server =="
-ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs"
+# Now and then, under load, wine's cmd fails to start a test's program at
+# all ("ShellExecuteEx failed: Internal error"): a test that fails is run a
+# second time, and fails the stage only if it fails again.
+ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs" --repeat until-pass:2
 
 echo "== ptalvik-render.exe --layouts under wine against $(uname -m), $sizes sizes =="
 [[ -f $native/CMakeCache.txt ]] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
