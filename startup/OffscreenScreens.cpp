@@ -1,11 +1,40 @@
 #include "OffscreenScreens.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+namespace {
+
+QString currentFolder;
+
+void BackToCurrentFolder() {
+    QDir::setCurrent(currentFolder);
+}
+
+// A colon ends the platform's argument: a Windows drive (C:) is left out,
+// the file named from the current folder. Where the temporary folder is on
+// another drive than that, the platform reads the file from the temporary
+// folder, made current until the application object has been made (its
+// pre-routines run once the platform is up). Empty if nothing will do.
+QString NamedWithoutDrive(const QString& folder, const QString& path) {
+    if (!path.contains(QLatin1Char(':')))
+        return path;
+    const QString relative = QDir::current().relativeFilePath(path);
+    if (!relative.contains(QLatin1Char(':')))
+        return relative;
+    currentFolder = QDir::currentPath();
+    if (!QDir::setCurrent(folder))
+        return {};
+    qAddPreRoutine(BackToCurrentFolder);
+    return QDir(folder).relativeFilePath(path);
+}
+
+} // namespace
 
 bool UseOffscreenScreens(const std::vector<QSize>& sizes, int pixelsPerInch) {
     // The platform reads the file when the application object is made.
@@ -34,12 +63,8 @@ bool UseOffscreenScreens(const std::vector<QSize>& sizes, int pixelsPerInch) {
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(configuration).toJson()) < 0 ||
         !file.flush())
         return false;
-    // A colon ends the platform's argument: a Windows drive (C:) is left
-    // out, the file named from the current directory, which must be on the
-    // same drive.
-    const QString named =
-        path.contains(QLatin1Char(':')) ? QDir::current().relativeFilePath(path) : path;
-    if (named.contains(QLatin1Char(':')))
+    const QString named = NamedWithoutDrive(directory.path(), path);
+    if (named.isEmpty())
         return false;
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(named));
     return true;

@@ -78,7 +78,15 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_LIST_DIR}/../copyright)
 
 # A 64-bit installer (NSIS's are 32-bit unless told): CPack writes this
 # variable near the top of the script, before anything is compressed.
-set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+# The installer keeps its folder under Software\<vendor>\<key>; CPack's
+# uninstaller removes the key last and would leave the vendor's, empty: it
+# goes once the uninstaller has done. (Single quotes and a doubled
+# backslash: CPack writes the text into its configuration file, which
+# CMake reads once more, without escaping it.)
+set(CPACK_NSIS_DEFINES "Target amd64-unicode
+Function un.onUninstSuccess
+  DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'
+FunctionEnd")
 set(CPACK_NSIS_PACKAGE_NAME PTalvik)
 set(CPACK_NSIS_DISPLAY_NAME "PTalvik ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
