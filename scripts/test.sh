@@ -2,8 +2,9 @@
 # Sets up, builds and runs every test, twice: a plain build, then one under
 # AddressSanitizer and UndefinedBehaviorSanitizer. The desktop tests start
 # X servers, window managers and weston of their own. Then the same code,
-# cross-built for arm64, runs its tests under qemu. Last, the Debian package
-# is made from the plain build, installed and purged again.
+# cross-built for arm64, runs its tests under qemu, and for Windows, under
+# wine, with its ZIP and installer. Last, the Debian package is made from the
+# plain build, installed and purged again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
@@ -37,6 +38,13 @@ bash tests/reliability/fuzz/run_design_fuzz.sh build-fuzz/tests/reliability/fuzz
 
 echo "== arm64: cross-built, its tests under qemu, its layouts against these =="
 bash scripts/test-arm64.sh 300 build-pkg
+
+echo "== Windows: cross-built, its tests under wine, its layouts against these, a recorded session =="
+bash scripts/test-windows.sh 300 build-pkg
+echo "== the Windows packages: every DLL they import, the installer and the ZIP under wine =="
+mapfile -t windows_packages < <(scripts/package.sh --windows)
+/usr/bin/python3 tests/windows/imports_test.py "${windows_packages[0]}"
+WINEPREFIX=$PWD/build-pkg-windows/wine bash tests/windows/package_test.sh "${windows_packages[@]}"
 
 # Once, not in each build above: it packages the plain build's tree, tests
 # and all, installs the package into this machine, then purges it.
