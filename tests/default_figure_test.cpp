@@ -6,6 +6,7 @@
 // program as it stood before; it must come out the same on every processor.
 #include "stimulus/GeometryOf.h"
 #include "stimulus/SoftExtended.h"
+#include "tests/support/EverySize.h"
 
 #include <QCryptographicHash>
 #include <QTest>
@@ -16,19 +17,6 @@ namespace {
 
 const QByteArray kFixedFiguresDigest =
     "0f05d2743d617415194f7c2ee2bb32194b7994ce7a8f1312063402d775d76f85";
-
-std::vector<QSize> EverySize() {
-    std::vector<QSize> sizes;
-    for (const int height : {1, 4320}) {
-        for (int width = 1; width <= 7680; ++width)
-            sizes.emplace_back(width, height);
-    }
-    for (const int width : {1289, 7680}) {
-        for (int height = 1; height <= 4320; ++height)
-            sizes.emplace_back(width, height);
-    }
-    return sizes;
-}
 
 void Add(QCryptographicHash& hash, std::int32_t value) {
     const unsigned char bytes[4] = {

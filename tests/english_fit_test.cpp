@@ -6,6 +6,7 @@
 // screen. The texts are written out here, as the English translation has
 // them.
 #include "session/TrialEvents.h"
+#include "tests/support/OneTrialSession.h"
 #include "tests/support/RunningProgram.h"
 #include "translations/Language.h"
 #include "window/UTalvik.h"
@@ -13,15 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-class OneTrialSession : public session::TrialEvents {
-  public:
-    std::int32_t TrialStarted(const session::TrialStart& start) override {
-        return start.CarriedOffset;
-    }
-    void Pressed(session::Press) override {}
-    session::TrialEnd TrialShown(std::int32_t) override { return {true, 1, {}}; }
-};
 
 QRect Bounds(const TControl& control) {
     return QRect(control.Left(), control.Top(), control.Width(), control.Height());

@@ -4,6 +4,8 @@
 #include "stimulus/GeometryOf.h"
 #include "stimulus/SoftExtended.h"
 
+#include "tests/support/EverySize.h"
+
 #include <QTest>
 
 using namespace stimulus;
@@ -36,19 +38,6 @@ QString Difference(int width, int height) {
                    QStringLiteral(" at offset %1").arg(offset);
     }
     return {};
-}
-
-std::vector<QSize> EverySize() {
-    std::vector<QSize> sizes;
-    for (const int height : {1, 4320}) {
-        for (int width = 1; width <= 7680; ++width)
-            sizes.emplace_back(width, height);
-    }
-    for (const int width : {1289, 7680}) {
-        for (int height = 1; height <= 4320; ++height)
-            sizes.emplace_back(width, height);
-    }
-    return sizes;
 }
 
 } // namespace

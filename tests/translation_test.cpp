@@ -12,6 +12,7 @@
 #include "session/SessionOptions.h"
 #include "session/Summary.h"
 #include "session/TrialEvents.h"
+#include "tests/support/OneTrialSession.h"
 #include "tests/support/RunningProgram.h"
 #include "tests/support/Texts.h"
 #include "translations/Language.h"
@@ -27,16 +28,6 @@ namespace {
 
 // What lrelease -markuntranslated puts before each text (tests/CMakeLists.txt).
 const QString kMark = QStringLiteral("◆");
-
-// A session of one trial, complete at its Show.
-class OneTrialSession : public session::TrialEvents {
-  public:
-    std::int32_t TrialStarted(const session::TrialStart& start) override {
-        return start.CarriedOffset;
-    }
-    void Pressed(session::Press) override {}
-    session::TrialEnd TrialShown(std::int32_t) override { return {true, 1, {}}; }
-};
 
 // A message, one text however many lines it has, begins with the mark.
 void Marked(const std::string& text) {
