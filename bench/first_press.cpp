@@ -15,13 +15,19 @@
 // of the row cost the server a little, alike for every press.
 //
 // Usage: first_press [--server PID] [--after-ms MS] [--quiet-ms MS] [--steady N]
-//                    PROGRAM [ARGUMENTS...]
+//                    [--control CTL,ACK[,EVENT]] [--started FILE] PROGRAM [ARGUMENTS...]
 //   (50 ms, 300 ms and 10 presses by default)
+//   --control: perf record's control and acknowledgement FIFOs, and the
+//     event to switch if not all; sampling is enabled just before the first
+//     press and disabled once the screen is quiet after it
+//   --started: once the trial is on the screen, the program's process id
+//     is written to FILE
 // Prints: <first press: ms to drawn> <first press: program + X server CPU ms>
 //         <steady press, median: ms to drawn> <steady press, median: CPU ms>
 //   (CPU without the X server's when no --server is given)
 #include "Fail.h"
 #include "Keycode.h"
+#include "PerfControl.h"
 #include "Presser.h"
 #include "ScreenRows.h"
 #include "TrialScreen.h"
@@ -33,6 +39,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -45,6 +52,8 @@ struct Options {
     pid_t server = -1;
     long afterMs = 50, quietMs = 300;
     int steady = 10;
+    const char* control = nullptr;
+    const char* started = nullptr;
     char** program = nullptr;
 };
 
@@ -60,6 +69,10 @@ bool Parse(int argc, char* argv[], Options& o) {
             o.quietMs = std::atol(value);
         else if (!std::strcmp(argv[arg], "--steady"))
             o.steady = std::atoi(value);
+        else if (!std::strcmp(argv[arg], "--control"))
+            o.control = value;
+        else if (!std::strcmp(argv[arg], "--started"))
+            o.started = value;
         else
             return false;
     }
@@ -108,11 +121,16 @@ class Trial {
         return false;
     }
 
-    // Presses `key` once the screen has been quiet for `waitMs`, measured
-    // from the press; drawnMs stays -1 if the press was never drawn.
-    Cost Press(xcb_keycode_t key, long waitMs, bool quietFirst) {
+    // Presses `key` after `waitMs` (`quietFirst`: once the screen has been
+    // quiet that long) and measures it, `perf` sampling meanwhile; drawnMs
+    // stays -1 if the press was never drawn.
+    Cost Press(xcb_keycode_t key, long waitMs, bool quietFirst, PerfControl& perf) {
         WaitQuiet(waitMs, quietFirst);
         Cost cost;
+        if (!perf.Send("enable")) {
+            probe_.fault = "perf record does not answer on its control FIFO";
+            return cost;
+        }
         const long long cpuBefore = Cpu(probe_.child(), o_.server);
         const Clock::time_point sent = Clock::now();
         probe_.Key(key);
@@ -133,6 +151,7 @@ class Trial {
             }
         }
         const long long cpuAfter = Cpu(probe_.child(), o_.server);
+        perf.Send("disable");
         if (cpuBefore >= 0 && cpuAfter >= 0)
             cost.cpuMs = (cpuAfter - cpuBefore) / 1e6;
         return cost;
@@ -164,7 +183,8 @@ int main(int argc, char* argv[]) {
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: first_press [--server PID] [--after-ms MS] [--quiet-ms MS] "
-                             "[--steady N] PROGRAM [ARGUMENTS...]\n");
+                             "[--steady N] [--control CTL,ACK[,EVENT]] [--started FILE] "
+                             "PROGRAM [ARGUMENTS...]\n");
         return 2;
     }
     Display d;
@@ -177,6 +197,9 @@ int main(int argc, char* argv[]) {
     const ScreenRows screen(d.x, d.root, d.width, d.height);
     if (!screen.Read(0, 1).size())
         return Fail("cannot read the screen (only 32 bits per pixel are read)", 0);
+    PerfControl perf(o.control), none(nullptr);
+    if (o.control && !perf.Open())
+        return Fail("cannot open the --control FIFOs", 0);
     const pid_t child = Start(o.program);
     if (child < 0)
         return Fail("cannot start the program", 0);
@@ -184,8 +207,10 @@ int main(int argc, char* argv[]) {
     Trial trial(probe, screen, o);
     if (!trial.Go(enter))
         return Fail(probe.fault, child);
+    if (o.started)
+        std::ofstream(o.started) << child << '\n';
     // Sent `after` from the trial on the screen, whatever is still drawn.
-    const Cost first = trial.Press(keyM, o.afterMs, false);
+    const Cost first = trial.Press(keyM, o.afterMs, false, perf);
     if (first.drawnMs < 0 || first.cpuMs < 0)
         return Fail(probe.fault ? probe.fault : "the first press was never drawn", child);
     Presser<Probe, xcb_keycode_t> warm(probe, 1000, 500, keyN, keyM);
@@ -195,7 +220,7 @@ int main(int argc, char* argv[]) {
     }
     std::vector<double> drawn, cpu;
     for (int i = 0; i < o.steady; ++i) {
-        const Cost steady = trial.Press((i / 5) % 2 ? keyN : keyM, o.quietMs, true);
+        const Cost steady = trial.Press((i / 5) % 2 ? keyN : keyM, o.quietMs, true, none);
         if (steady.drawnMs < 0 || steady.cpuMs < 0)
             return Fail(probe.fault ? probe.fault : "a steady press was never drawn", child);
         drawn.push_back(steady.drawnMs);
