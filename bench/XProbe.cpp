@@ -3,37 +3,11 @@
 #include <xcb/damage.h>
 #include <xcb/xtest.h>
 
-#include <dirent.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <string>
-
-double Microseconds(Clock::time_point from, Clock::time_point to) {
-    return std::chrono::duration<double, std::micro>(to - from).count();
-}
-
-long long CpuNanoseconds(pid_t pid) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* dir = opendir(tasks.c_str());
-    if (!dir)
-        return -1;
-    long long total = 0;
-    while (const dirent* entry = readdir(dir)) {
-        if (entry->d_name[0] == '.')
-            continue;
-        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
-        long long onCpu = 0;
-        if (stat >> onCpu)
-            total += onCpu;
-    }
-    closedir(dir);
-    return total;
-}
 
 const char* Connect(Display& d) {
     d.x = xcb_connect(nullptr, nullptr);
@@ -58,15 +32,6 @@ const char* Connect(Display& d) {
     xcb_change_window_attributes(d.x, d.root, XCB_CW_EVENT_MASK, &mask);
     std::free(xcb_get_input_focus_reply(d.x, xcb_get_input_focus(d.x), nullptr)); // in force now
     return nullptr;
-}
-
-pid_t Start(char* argv[]) {
-    const pid_t child = fork();
-    if (child == 0) {
-        execvp(argv[0], argv);
-        std::_Exit(127);
-    }
-    return child;
 }
 
 void Probe::Watch(xcb_window_t window) {

@@ -6,19 +6,9 @@
 // program is run as it is, with no hooks of any kind.
 #include <xcb/xcb.h>
 
-#include <sys/types.h>
+#include "Process.h"
 
-#include <chrono>
 #include <set>
-
-using Clock = std::chrono::steady_clock;
-
-double Microseconds(Clock::time_point from, Clock::time_point to);
-
-// CPU time of every thread of a process so far, in nanoseconds, from the
-// scheduler's own accounting (finer than the ticks of /proc/PID/stat); -1
-// if the process cannot be read.
-long long CpuNanoseconds(pid_t pid);
 
 struct Display {
     xcb_connection_t* x = nullptr;
@@ -31,9 +21,6 @@ struct Display {
 // every top-level window created or mapped from then on. Returns what is
 // missing, or nullptr.
 const char* Connect(Display& display);
-
-// Runs argv[0] with its arguments in a child process; -1 if it cannot fork.
-pid_t Start(char* argv[]);
 
 class Probe {
   public:

@@ -18,6 +18,7 @@
 //   (the last is -1 without --server)
 #include "Fail.h"
 #include "Keycode.h"
+#include "Presser.h"
 #include "XProbe.h"
 
 #include <signal.h>
@@ -64,43 +65,7 @@ bool Parse(int argc, char* argv[], Options& o) {
     return arg < argc && o.presses >= 1;
 }
 
-// Sends presses, ten M, ten N, and so on, each once the one before has been
-// drawn.
-class Presser {
-  public:
-    Presser(Probe& probe, const Options& o, xcb_keycode_t keyM, xcb_keycode_t keyN)
-        : probe_(probe), o_(o), keyM_(keyM), keyN_(keyN) {}
-
-    // Sends the i-th press of a run and waits up to `patienceUs` for its
-    // drawing: the latency, or -1 if none.
-    double Press(int i, double patienceUs) {
-        // A press's drawing may reach the X server in parts; whatever comes
-        // before a pause of `quietUs` belongs to the last press, and the
-        // next waits for it, so that no two presses are handled together.
-        while (!probe_.fault) {
-            const Clock::time_point now = Clock::now();
-            const double left = std::max(o_.intervalUs - Microseconds(sent_, now),
-                                         o_.quietUs - Microseconds(drawn_, now));
-            if (left <= 0)
-                break;
-            if (probe_.Next(long(left)))
-                drawn_ = Clock::now();
-        }
-        sent_ = Clock::now();
-        probe_.Key((i / 10) % 2 ? keyN_ : keyM_);
-        bool shown = false;
-        while (!probe_.fault && !shown && Microseconds(sent_, Clock::now()) < patienceUs)
-            shown = probe_.Next(50000);
-        drawn_ = Clock::now();
-        return shown ? Microseconds(sent_, drawn_) : -1.0;
-    }
-
-  private:
-    Probe& probe_;
-    const Options& o_;
-    xcb_keycode_t keyM_, keyN_;
-    Clock::time_point sent_ = Clock::now(), drawn_ = sent_;
-};
+using KeyPresser = Presser<Probe, xcb_keycode_t>;
 
 // Presses Enter (GO) once the program's window has settled; true once the
 // window fills the screen, false after failing.
@@ -115,30 +80,6 @@ bool Go(Probe& probe, xcb_keycode_t enter) {
     if (!probe.FillsScreen(probe.Window()))
         return Fail("the window does not fill the screen", probe.child()), false;
     return true;
-}
-
-// The timed presses: their latencies, or an empty list after failing.
-std::vector<double> TimedPresses(Probe& probe, Presser& presser, int presses, pid_t child) {
-    std::vector<double> latencies;
-    latencies.reserve(presses);
-    int undrawn = 0;
-    for (int i = 0; i < presses; ++i) {
-        const double latency = presser.Press(i, 100000);
-        if (probe.fault)
-            return Fail(probe.fault, child), std::vector<double>{};
-        if (latency >= 0) {
-            latencies.push_back(latency);
-        } else if (++undrawn > presses / 100) {
-            // Once in a while a press can still meet one still being drawn
-            // and cancel it out; more often, something is wrong.
-            return Fail("more than 1 in 100 presses were never drawn", child),
-                   std::vector<double>{};
-        }
-    }
-    if (undrawn)
-        std::fprintf(stderr, "key_press_cost: %d of %d presses drawn with the one before\n",
-                     undrawn, presses);
-    return latencies;
 }
 
 } // namespace
@@ -164,7 +105,7 @@ int main(int argc, char* argv[]) {
     Probe probe(d, child);
     if (!Go(probe, enter))
         return 1;
-    Presser presser(probe, o, keyM, keyN);
+    KeyPresser presser(probe, o.intervalUs, o.quietUs, keyM, keyN);
     // The first presses of a trial cost far more than the rest (at 7680 x
     // 4320 PTalvik drew the first one after 1 to 2 s): a held key is what
     // counts, so twenty presses, ten M and ten N, go first, untimed.
@@ -177,9 +118,9 @@ int main(int argc, char* argv[]) {
         std::ofstream(o.started) << child << '\n';
     const long long cpuBefore = CpuNanoseconds(child);
     const long long serverBefore = o.server > 0 ? CpuNanoseconds(o.server) : 0;
-    std::vector<double> latencies = TimedPresses(probe, presser, o.presses, child);
+    std::vector<double> latencies = presser.Run(o.presses, "key_press_cost");
     if (latencies.empty())
-        return 1;
+        return Fail(presser.fault, child);
     // What the last presses left to do (their releases) is theirs too.
     probe.Drain(100000);
     const long long cpuAfter = CpuNanoseconds(child);
@@ -190,9 +131,7 @@ int main(int argc, char* argv[]) {
     if (cpuBefore < 0 || cpuAfter < 0)
         return Fail("cannot read the program's CPU time", 0);
 
-    const auto middle = latencies.begin() + latencies.size() / 2;
-    std::nth_element(latencies.begin(), middle, latencies.end());
-    std::printf("%.1f %.1f %.1f\n", (cpuAfter - cpuBefore) / 1e3 / o.presses, *middle,
+    std::printf("%.1f %.1f %.1f\n", (cpuAfter - cpuBefore) / 1e3 / o.presses, Median(latencies),
                 o.server > 0 ? (serverAfter - serverBefore) / 1e3 / o.presses : -1.0);
     return 0;
 }

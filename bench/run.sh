@@ -9,8 +9,15 @@
 # 2160 and 7680 x 4320 (bench/key_press_cost.cpp); GO is timed from outside,
 # Return to the trial on the screen, for PTalvik, a plain Qt program doing
 # GO the obvious way (bench/plain_go.cpp) and the least any program pays
-# (bench/go_limit.cpp) on the same three screens (bench/go_cost.cpp); and
+# (bench/go_limit.cpp) on the same three screens (bench/go_cost.cpp); the
+# first press after GO, sent 50 ms after the trial is on the screen, is timed
+# against a steady press at 3840 x 2160 and 7680 x 4320
+# (bench/first_press.cpp); a key press is timed on Wayland, PTalvik and the
+# same floor program side by side on weston's headless backend with its
+# pixman renderer at 1280 x 720 and 3840 x 2160, weston given a keyboard by a
+# module of ours (bench/weston_keys.cpp, bench/wayland_press_cost.cpp); and
 # ptalvik-report is timed on a class of 30 participants of 20 trials each.
+# Figures from outside are medians over the runs, with the runs' range.
 # Exits 1 if a target is missed.
 # Usage: bench/run.sh [rounds] [key rounds] [GO rounds]
 #   rounds: start-up rounds, 21 by default; key rounds: runs of 1000 presses
@@ -18,7 +25,9 @@
 #   GO rounds: GOs per program and screen, 5 by default (each GO is a
 #   program started, a GO and a second of quiet: the GO section took two
 #   minutes, niced beside a load of about 4, of a whole run of seven and a
-#   half)
+#   half); also the runs of the first press after GO per screen
+#   The Wayland presses take the key rounds; at about 25 ms a press (weston
+#   headless repaints at 60 Hz), a run of 1000 takes half a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}
@@ -28,7 +37,8 @@ go_rounds=${3:-5}
 scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target window_bench geometry_bench bare_window \
-  first_frame floor_window key_press_cost go_cost plain_go go_limit ptalvik ptalvik-report >/dev/null
+  first_frame floor_window key_press_cost go_cost plain_go go_limit first_press wayland_press_cost \
+  weston_keys ptalvik ptalvik-report >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the
 # window tests use.
@@ -44,6 +54,8 @@ stop_xvfb() {
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The lowest and highest of the runs, as "low–high".
+spread() { sort -g | awk 'NR == 1 { low = $1 } { high = $1 } END { printf "%s–%s", low, high }'; }
 
 echo "bench: in-process figures (offscreen platform)..." >&2
 export XDG_RUNTIME_DIR=$work/runtime
@@ -127,6 +139,49 @@ for screen in "${screens[@]}"; do
   stop_xvfb
 done
 
+# The first press after GO, sent from outside 50 ms after the trial is on
+# the screen, against a steady press in the same run: CPU of the program and
+# the X server from the press until the screen is quiet.
+echo "bench: the first press after GO, $go_rounds runs per screen..." >&2
+first_screens=(3840x2160 7680x4320)
+for screen in "${first_screens[@]}"; do
+  start_xvfb "$screen"
+  for round in $(seq "$go_rounds"); do
+    # ms to drawn and CPU ms: first press, then the steady press's medians
+    build-bench/bench/first_press --server "$xvfb" "$program" >>"$work/first.$screen"
+  done
+  stop_xvfb
+done
+
+# A key press on Wayland: weston headless with its pixman renderer, given a
+# keyboard by our module, PTalvik and the floor taking turns as on X.
+echo "bench: key presses on Wayland, $key_rounds runs per program and screen..." >&2
+wayland_screens=(1280x720 3840x2160)
+weston=
+start_weston() {
+  rm -f "$work/keys"
+  PTALVIK_WESTON_KEYS=$work/keys weston --backend=headless-backend.so --use-pixman \
+    --width="${1%x*}" --height="${1#*x}" --socket=ptalvik-bench --idle-time=0 \
+    --modules="$PWD/build-bench/bench/weston_keys.so" >"$work/weston.log" 2>&1 &
+  weston=$!
+  helpers+=("$weston")
+  within 10 test -S "$work/keys" || fail "weston did not start with its keys module"
+}
+stop_weston() { kill "$weston" && wait "$weston" || true; }
+for screen in "${wayland_screens[@]}"; do
+  start_weston "$screen"
+  for round in $(seq "$key_rounds"); do
+    if ((round % 2)); then order=("$program" "$floor"); else order=("$floor" "$program"); fi
+    for p in "${order[@]}"; do
+      # program CPU µs per press, median µs from press to repaint, compositor CPU µs per press
+      env -u DISPLAY WAYLAND_DISPLAY=ptalvik-bench QT_QPA_PLATFORM=wayland \
+        build-bench/bench/wayland_press_cost --keys "$work/keys" --compositor "$weston" "$p" \
+        >>"$work/$(basename "$p").$screen.wayland"
+    done
+  done
+  stop_weston
+done
+
 # A class's report: 30 participants of 20 trials each (2 of them practice),
 # a file each, as the recorder writes them; eleven runs printing the table,
 # eleven also drawing the plot.
@@ -166,6 +221,8 @@ row() { # what, measured, target, met (1 or 0)
 le() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? 1 : 0 }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.2f ms", us / 1000 }'; }
+ms1() { printf '%.1f ms' "$1"; }
+runs() { cut -d' ' -f"$2" "$work/$1" | spread; } # file, field
 us() { awk -v ns="$1" 'BEGIN { printf "%.2f µs", ns / 1000 }'; }
 
 press_720=$(figure KeyPress/w:1280/h:720 4)
@@ -195,12 +252,34 @@ for screen in "${screens[@]}"; do
   key_ratio=$(ratio "$ours" "$floor_cpu")
   row "an N or M press at ${screen/x/ x } from outside, CPU over the floor's" \
     "$key_ratio ($(ms "$ours"); floor $(ms "$floor_cpu"))" "at most 1.5" "$(le "$key_ratio" 1.5)"
-  echo "|   (press to drawn, median: $(ms "$(keys ptalvik 2)"), floor $(ms "$(keys floor_window 2)"); X server CPU per press: $(ms "$(keys ptalvik 3)"), floor $(ms "$(keys floor_window 3)")) | | | |"
+  echo "|   (press to drawn, median: $(ms "$(keys ptalvik 2)"), floor $(ms "$(keys floor_window 2)"); X server CPU per press: $(ms "$(keys ptalvik 3)"), floor $(ms "$(keys floor_window 3)"); program CPU µs per press over the runs: $(runs ptalvik.$screen.keys 1), floor $(runs floor_window.$screen.keys 1)) | | | |"
+done
+# The first press after GO against a steady press of the same run.
+firsts() { cut -d' ' -f"$1" "$work/first.$screen" | median; } # field
+for screen in "${first_screens[@]}"; do
+  first_cpu=$(firsts 2) steady_cpu=$(firsts 4)
+  first_ratio=$(ratio "$first_cpu" "$steady_cpu")
+  measured="$first_ratio ($(ms1 "$first_cpu"); steady $(ms1 "$steady_cpu"))"
+  if [[ $screen == 3840x2160 ]]; then
+    row "the first press after GO at 3840 x 2160, sent 50 ms after the trial is shown, CPU of the program and X server over a steady press's" \
+      "$measured" "at most 1.2" "$(le "$first_ratio" 1.2)"
+  else
+    echo "|   (the same at ${screen/x/ x }: $measured) | | | |"
+  fi
+  echo "|   (press to drawn: $(ms1 "$(firsts 1)"), steady $(ms1 "$(firsts 3)"); CPU ms over the runs: $(runs first.$screen 2), steady $(runs first.$screen 4)) | | | |"
+done
+# Wayland: the program and the compositor together, against the floor.
+waykeys() { awk '{ print $1 + $3 }' "$work/$1.$screen.wayland" | "$2"; } # program, median or spread
+for screen in "${wayland_screens[@]}"; do
+  ours=$(waykeys ptalvik median) floor_cpu=$(waykeys floor_window median)
+  wayland_ratio=$(ratio "$ours" "$floor_cpu")
+  row "an N or M press at ${screen/x/ x } on Wayland (weston headless, pixman), CPU of the program and compositor over the floor's" \
+    "$wayland_ratio ($(ms "$ours"); floor $(ms "$floor_cpu"))" "at most 1.5" "$(le "$wayland_ratio" 1.5)"
+  echo "|   (press to repaint, median: $(ms "$(cut -d' ' -f2 "$work/ptalvik.$screen.wayland" | median)"), floor $(ms "$(cut -d' ' -f2 "$work/floor_window.$screen.wayland" | median)"); compositor CPU per press: $(ms "$(cut -d' ' -f3 "$work/ptalvik.$screen.wayland" | median)"), floor $(ms "$(cut -d' ' -f3 "$work/floor_window.$screen.wayland" | median)"); µs over the runs: $(waykeys ptalvik spread), floor $(waykeys floor_window spread)) | | | |"
 done
 # GO: PTalvik against plain Qt doing it the obvious way, and against the
 # limit, one shared-memory put of a white screen.
 gos() { cut -d' ' -f"$2" "$work/$1.$screen.go" | median; } # program, field
-ms1() { printf '%.1f ms' "$1"; }
 for screen in "${screens[@]}"; do
   ours=$(gos ptalvik 1) plain=$(gos plain_go 1) limit=$(gos go_limit 1)
   go_ratio=$(ratio "$ours" "$plain")
@@ -215,7 +294,7 @@ for screen in "${screens[@]}"; do
   else
     over_limit="; over the limit: $limit_ratio"
   fi
-  echo "|   (CPU from Return to the screen settled: $(ms1 "$(gos ptalvik 2)"), plain Qt $(ms1 "$(gos plain_go 2)"), limit $(ms1 "$(gos go_limit 2)"); X server: $(ms1 "$(gos ptalvik 3)"), plain Qt $(ms1 "$(gos plain_go 3)"), limit $(ms1 "$(gos go_limit 3)")$over_limit) | | | |"
+  echo "|   (CPU from Return to the screen settled: $(ms1 "$(gos ptalvik 2)"), plain Qt $(ms1 "$(gos plain_go 2)"), limit $(ms1 "$(gos go_limit 2)"); X server: $(ms1 "$(gos ptalvik 3)"), plain Qt $(ms1 "$(gos plain_go 3)"), limit $(ms1 "$(gos go_limit 3)")$over_limit; ms to the trial over the runs: $(runs ptalvik.$screen.go 1), plain Qt $(runs plain_go.$screen.go 1), limit $(runs go_limit.$screen.go 1)) | | | |"
 done
 # The geometry with the software extended type, which processors other than
 # x86 use: a press places the left figure twice (the one it leaves, the one

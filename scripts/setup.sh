@@ -45,8 +45,10 @@ test=(
   # The ring directions' tables against correctly rounded sines and cosines.
   libmpfr-dev
 )
-# perf samples both sides of the X socket in bench/profile_press.sh.
-bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf)
+# perf samples both sides of the X socket in bench/profile_press.sh. The
+# Wayland row runs weston headless, with a module of ours built against
+# libweston that types the keys.
+bench=(libbenchmark-dev libxcb-damage0-dev libxcb-xtest0-dev linux-perf weston libweston-10-dev)
 
 # The cross compiler and qemu run here; the libraries the program links
 # against come as arm64 packages beside this machine's (multiarch), while

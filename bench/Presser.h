@@ -1,0 +1,88 @@
+#pragma once
+// Key presses one at a time, each once the one before has been drawn, as
+// the press probes send them. A source of drawing reports and keys (the X
+// server through XProbe, weston through its keys module) has
+//   const char* fault;          why it cannot go on, or nullptr
+//   bool Next(long timeoutUs);  handles what comes within the time; true
+//                               for a report of drawing
+//   void Key(Code code);        presses and releases a key
+#include "Process.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+template <class Source, class Code> class Presser {
+  public:
+    // Sends presses ten of `first`, ten of `second`, and so on, at least
+    // `intervalUs` apart and `quietUs` after the last drawing reported.
+    Presser(Source& source, long intervalUs, long quietUs, Code first, Code second)
+        : source_(source), intervalUs_(intervalUs), quietUs_(quietUs), first_(first),
+          second_(second) {}
+
+    // Sends the i-th press of a run and waits up to `patienceUs` for its
+    // drawing: the latency, or -1 if none.
+    double Press(int i, double patienceUs) {
+        // A press's drawing may reach the screen in parts; whatever comes
+        // before a pause of `quietUs` belongs to the last press, and the
+        // next waits for it, so that no two presses are handled together.
+        while (!source_.fault) {
+            const Clock::time_point now = Clock::now();
+            const double left = std::max(intervalUs_ - Microseconds(sent_, now),
+                                         quietUs_ - Microseconds(drawn_, now));
+            if (left <= 0)
+                break;
+            if (source_.Next(long(left)))
+                drawn_ = Clock::now();
+        }
+        sent_ = Clock::now();
+        source_.Key((i / 10) % 2 ? second_ : first_);
+        bool shown = false;
+        while (!source_.fault && !shown && Microseconds(sent_, Clock::now()) < patienceUs)
+            shown = source_.Next(50000);
+        drawn_ = Clock::now();
+        return shown ? Microseconds(sent_, drawn_) : -1.0;
+    }
+
+    // The timed presses of a run: their latencies, or an empty list with
+    // `fault` set to why.
+    std::vector<double> Run(int presses, const char* probe) {
+        std::vector<double> latencies;
+        latencies.reserve(presses);
+        int undrawn = 0;
+        for (int i = 0; i < presses; ++i) {
+            const double latency = Press(i, 100000);
+            if (source_.fault) {
+                fault = source_.fault;
+                return {};
+            }
+            if (latency >= 0) {
+                latencies.push_back(latency);
+            } else if (++undrawn > presses / 100) {
+                // Once in a while a press can still meet one still being
+                // drawn and cancel it out; more often, something is wrong.
+                fault = "more than 1 in 100 presses were never drawn";
+                return {};
+            }
+        }
+        if (undrawn)
+            std::fprintf(stderr, "%s: %d of %d presses drawn with the one before\n", probe, undrawn,
+                         presses);
+        return latencies;
+    }
+
+    const char* fault = nullptr;
+
+  private:
+    Source& source_;
+    const long intervalUs_, quietUs_;
+    const Code first_, second_;
+    Clock::time_point sent_ = Clock::now(), drawn_ = sent_;
+};
+
+// The median of `values`, which it reorders; values must not be empty.
+inline double Median(std::vector<double>& values) {
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
