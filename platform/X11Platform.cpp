@@ -14,15 +14,6 @@ bool BackingStoreAsked() {
     return qgetenv("PTALVIK_PRESENTER") == "backingstore";
 }
 
-// What Qt draws over the window's image: its controls.
-QRegion Controls(const QWidget& window) {
-    QRegion controls;
-    for (QObject* child : window.children())
-        if (auto* control = qobject_cast<QWidget*>(child); control && control->isVisible())
-            controls += control->geometry();
-    return controls;
-}
-
 } // namespace
 
 namespace platform {
@@ -30,8 +21,7 @@ namespace platform {
 std::unique_ptr<Presenter> NewPresenter(QWidget& window, std::unique_ptr<Presenter> backingStore) {
     if (BackingStoreAsked() || !window.windowHandle())
         return backingStore;
-    return XShmPresenter::For(*window.windowHandle(), std::move(backingStore),
-                              [&window] { return Controls(window); });
+    return XShmPresenter::For(window, std::move(backingStore));
 }
 
 bool HasWindowManager() {

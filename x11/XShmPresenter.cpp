@@ -1,6 +1,7 @@
 #include "XShmPresenter.h"
 
-#include <QEvent>
+#include "CanvasWindow.h"
+
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -38,6 +39,16 @@ bool TakesDescriptors(xcb_connection_t* connection) {
         &std::free);
     return version && (version->major_version > 1 ||
                        (version->major_version == 1 && version->minor_version >= 2));
+}
+
+// The controls show through holes in the canvas window's shape.
+bool Shapes(xcb_connection_t* connection) {
+    static const char name[] = "SHAPE";
+    Reply<xcb_query_extension_reply_t> shape(
+        xcb_query_extension_reply(connection,
+                                  xcb_query_extension(connection, sizeof name - 1, name), nullptr),
+        &std::free);
+    return shape && shape->present;
 }
 
 // Whether a window of `visual` and `depth` lays its pixels out as an RGB32
@@ -93,17 +104,18 @@ struct XShmPresenter::SharedPixels {
     std::size_t bytes;
 };
 
-std::unique_ptr<Presenter> XShmPresenter::For(QWindow& window,
-                                              std::unique_ptr<Presenter> backingStore,
-                                              CoveredRegion covered) {
+std::unique_ptr<Presenter> XShmPresenter::For(QWidget& form,
+                                              std::unique_ptr<Presenter> backingStore) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    QWindow* window = form.windowHandle();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection() ||
-        window.devicePixelRatio() != 1)
+        !window || window->devicePixelRatio() != 1)
         return backingStore;
     xcb_connection_t* connection = x11->connection();
-    if (!OnLocalSocket(connection) || !TakesDescriptors(connection))
+    if (!OnLocalSocket(connection) || !TakesDescriptors(connection) || !Shapes(connection))
         return backingStore;
-    const auto id = static_cast<xcb_window_t>(window.winId());
+    // The canvas window takes its parent's visual and depth.
+    const auto id = static_cast<xcb_window_t>(window->winId());
     Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id),
                                         nullptr),
@@ -113,19 +125,20 @@ std::unique_ptr<Presenter> XShmPresenter::For(QWindow& window,
     if (!attributes || !geometry ||
         !SameLayout(xcb_get_setup(connection), attributes->visual, geometry->depth))
         return backingStore;
-    return std::unique_ptr<Presenter>(new XShmPresenter(
-        connection, window, geometry->depth, std::move(backingStore), std::move(covered)));
+    return std::unique_ptr<Presenter>(
+        new XShmPresenter(connection, form, geometry->depth, std::move(backingStore)));
 }
 
-XShmPresenter::XShmPresenter(xcb_connection_t* connection, QWindow& window, std::uint8_t depth,
-                             std::unique_ptr<Presenter> backingStore, CoveredRegion covered)
-    : connection_(connection), window_(&window), xWindow_(std::uint32_t(window.winId())),
+XShmPresenter::XShmPresenter(xcb_connection_t* connection, QWidget& form, std::uint8_t depth,
+                             std::unique_ptr<Presenter> backingStore)
+    : connection_(connection),
+      canvasWindow_(new CanvasWindow(form, [this](const QRegion& r) { PutShown(r); })),
+      xWindow_(std::uint32_t(canvasWindow_->winId())), window_(canvasWindow_->windowHandle()),
       gc_(xcb_generate_id(connection)), depth_(depth), segments_(std::make_shared<Segments>()),
-      backingStore_(std::move(backingStore)), covered_(std::move(covered)) {
+      backingStore_(std::move(backingStore)) {
     segments_->connection = connection;
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, xWindow_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    window.installEventFilter(this);
 }
 
 XShmPresenter::~XShmPresenter() {
@@ -135,9 +148,12 @@ XShmPresenter::~XShmPresenter() {
     segments_->connection = nullptr;
     xcb_free_gc(connection_, gc_);
     xcb_flush(connection_);
+    delete canvasWindow_.data();
 }
 
 QImage XShmPresenter::NewPixels(QSize size) {
+    // The pixels last shown are about to go.
+    shown_ = QImage();
     const qsizetype stride = qsizetype(size.width()) * 4;
     const auto bytes = std::size_t(stride) * std::size_t(std::max(0, size.height()));
     // The protocol's coordinates are 16 bits wide.
@@ -192,6 +208,14 @@ bool XShmPresenter::Serves(const QImage& image) const {
 }
 
 void XShmPresenter::Show(const QImage& image, const QRegion& region) {
+    if (segments_->Of(image.constBits()) != 0) {
+        // Until the canvas has shared pixels the form paints its ground;
+        // from then on the canvas window shows them, once the server maps it.
+        shown_ = QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                        image.format());
+        if (canvasWindow_ && canvasWindow_->isHidden())
+            canvasWindow_->show();
+    }
     // A window not on screen learns of it when shown, from Qt.
     if (!Serves(image)) {
         backingStore_->Show(image, region);
@@ -200,13 +224,12 @@ void XShmPresenter::Show(const QImage& image, const QRegion& region) {
     }
     delegated_ = false;
     QRegion direct = region;
-    const QRegion covered = covered_();
+    const QRegion covered = canvasWindow_->Controls();
     if (covered.boundingRect().intersects(region.boundingRect())) {
         backingStore_->Show(image, region & covered);
         direct -= covered;
     }
     Put(image, direct);
-    unseenByBackingStore_ += direct.boundingRect();
 }
 
 void XShmPresenter::ShowNow() {
@@ -216,15 +239,11 @@ void XShmPresenter::ShowNow() {
 
 void XShmPresenter::Paint(QPainter& painter, const QImage& image, const QRegion& region) {
     backingStore_->Paint(painter, image, region);
-    unseenByBackingStore_ -= region;
 }
 
-bool XShmPresenter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && !unseenByBackingStore_.isEmpty()) {
-        backingStore_->Show(QImage(), unseenByBackingStore_);
-        unseenByBackingStore_ = QRegion();
-    }
-    return QObject::eventFilter(watched, event);
+void XShmPresenter::PutShown(const QRegion& region) {
+    if (Serves(shown_))
+        Put(shown_, region);
 }
 
 void XShmPresenter::Put(const QImage& image, const QRegion& region) {

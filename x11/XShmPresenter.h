@@ -4,32 +4,30 @@
 // rectangles, nothing copied on our side and no reply to wait for. The
 // backing store copies each rectangle into an image of its own and sends
 // each in a request of its own, which for the hundreds of thin rectangles a
-// moving outline changes costs more than drawing them. What Qt
-// draws over the image (the controls), and everything while the window is
-// not exposed, still goes through the backing store, which is told on
-// Expose of what went past it.
+// moving outline changes costs more than drawing them. The window is the
+// canvas's own (CanvasWindow), which Qt never paints: what lies under the
+// controls, and everything until the canvas has shared pixels, still goes
+// through the backing store.
 #include "forms/Presenter.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
+class CanvasWindow;
+class QWidget;
 class QWindow;
 struct xcb_connection_t;
 
-class XShmPresenter final : public Presenter, public QObject {
+class XShmPresenter final : public Presenter {
   public:
-    // What Qt draws over the window's image.
-    using CoveredRegion = std::function<QRegion()>;
-    // A presenter for `window`, with `backingStore` for what it cannot put
-    // itself; `backingStore` alone where this cannot serve the window: not
-    // an X window, no shared memory with the X server (a remote display),
-    // or pixels laid out otherwise than in a 32-bit RGB image.
-    static std::unique_ptr<Presenter> For(QWindow& window, std::unique_ptr<Presenter> backingStore,
-                                          CoveredRegion covered);
+    // A presenter for `form`'s canvas, with `backingStore` for what it
+    // cannot put itself; `backingStore` alone where this cannot serve the
+    // window: not an X window, no shared memory with the X server (a remote
+    // display), no shaped windows, or pixels laid out otherwise than in a
+    // 32-bit RGB image.
+    static std::unique_ptr<Presenter> For(QWidget& form, std::unique_ptr<Presenter> backingStore);
     ~XShmPresenter() override;
     XShmPresenter(const XShmPresenter&) = delete;
     XShmPresenter& operator=(const XShmPresenter&) = delete;
@@ -43,30 +41,30 @@ class XShmPresenter final : public Presenter, public QObject {
     // the backing store for want of a window to put it in is painted now.
     // What lies under the controls waits for Qt's next pass, with them.
     void ShowNow() override;
-    // Paints into the backing store, which then holds `region` too.
+    // The form's paint event, under the controls: paints into the backing
+    // store.
     void Paint(QPainter& painter, const QImage& image, const QRegion& region) override;
-
-  protected:
-    // Expose: the backing store shows its own copy of the window.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     struct Segments; // shared with the images, which may outlive this
     struct SharedPixels;
-    XShmPresenter(xcb_connection_t* connection, QWindow& window, std::uint8_t depth,
-                  std::unique_ptr<Presenter> backingStore, CoveredRegion covered);
+    XShmPresenter(xcb_connection_t* connection, QWidget& form, std::uint8_t depth,
+                  std::unique_ptr<Presenter> backingStore);
     // Whether Put can show pixels of `image` in the window as it is now.
     bool Serves(const QImage& image) const;
+    // The canvas window's paint event (shown, resized, exposed): puts
+    // `region` of the image last shown, while its pixels are still ours.
+    void PutShown(const QRegion& region);
     void Put(const QImage& image, const QRegion& region);
 
     xcb_connection_t* connection_;
-    QPointer<QWindow> window_; // gone with its widget's native window
-    std::uint32_t xWindow_;
+    QPointer<CanvasWindow> canvasWindow_; // gone with the form
+    std::uint32_t xWindow_;               // made before window_ is asked for
+    QPointer<QWindow> window_;            // gone with its widget's native window
     std::uint32_t gc_;
     std::uint8_t depth_;
     std::shared_ptr<Segments> segments_;
     std::unique_ptr<Presenter> backingStore_;
-    CoveredRegion covered_;
-    QRegion unseenByBackingStore_; // put straight, not yet in the backing store
-    bool delegated_ = false;       // the last Show went through the backing store
+    QImage shown_;           // a view of the pixels last shown, not a share in them
+    bool delegated_ = false; // the last Show went through the backing store
 };
