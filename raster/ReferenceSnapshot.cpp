@@ -23,9 +23,15 @@ void ReferenceSnapshot::Extend(const QImage& source, const QRect& area) {
     if (wanted.isEmpty() || held.contains(wanted))
         return;
     // Grown by half again on every side it grows, so that a figure growing
-    // a pixel at a time is taken in a few steps.
+    // a pixel at a time is taken in a few steps. The first take, at a trial
+    // start, already holds a quarter more on every side: the first press
+    // then finds what it reaches held, and does not wait for fresh memory.
     QRect grown = held.isEmpty() ? wanted : held | wanted;
-    if (!held.isEmpty()) {
+    if (held.isEmpty()) {
+        grown.adjust(-grown.width() / 4, -grown.height() / 4, grown.width() / 4,
+                     grown.height() / 4);
+        grown &= bounds_ & source.rect();
+    } else {
         const int dx = grown.width() / 2, dy = grown.height() / 2;
         grown.adjust(grown.left() < held.left() ? -dx : 0, grown.top() < held.top() ? -dy : 0,
                      grown.right() > held.right() ? dx : 0,
