@@ -18,3 +18,7 @@ xcb_keycode_t KeycodeOf(xcb_connection_t* x, xcb_keysym_t keysym) {
     std::free(mapping);
     return found;
 }
+
+TrialKeys TrialKeysOf(xcb_connection_t* x) {
+    return {KeycodeOf(x, kReturnKeysym), KeycodeOf(x, 'm'), KeycodeOf(x, 'n')};
+}

@@ -80,6 +80,29 @@ template <class Source, class Code> class Presser {
     Clock::time_point sent_ = Clock::now(), drawn_ = sent_;
 };
 
+// Waits for a report of drawing from `source`, then for `quietMs` without
+// any; false if none came within `seconds` or the source has a fault.
+// `each` runs once a turn (the X probe checks that the program still runs).
+template <class Source, class Each>
+bool SettleOn(Source& source, int seconds, int quietMs, Each each) {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last{};
+    bool drawn = false;
+    while (!source.fault) {
+        const Clock::time_point now = Clock::now();
+        if (drawn && Microseconds(last, now) > quietMs * 1000.0)
+            return true;
+        if (Microseconds(start, now) > seconds * 1e6)
+            return false;
+        if (source.Next(5000)) {
+            last = Clock::now();
+            drawn = true;
+        }
+        each();
+    }
+    return false;
+}
+
 // The median of `values`, which it reorders; values must not be empty.
 inline double Median(std::vector<double>& values) {
     const auto middle = values.begin() + values.size() / 2;

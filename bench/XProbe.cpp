@@ -1,5 +1,7 @@
 #include "XProbe.h"
 
+#include "Presser.h"
+
 #include <xcb/damage.h>
 #include <xcb/xtest.h>
 
@@ -85,22 +87,7 @@ bool Probe::Handle(xcb_generic_event_t* event) {
 }
 
 bool Probe::Settle(int seconds, int quietMs) {
-    const Clock::time_point start = Clock::now();
-    Clock::time_point last{};
-    bool drawn = false;
-    while (!fault) {
-        const Clock::time_point now = Clock::now();
-        if (drawn && Microseconds(last, now) > quietMs * 1000.0)
-            return true;
-        if (Microseconds(start, now) > seconds * 1e6)
-            return false;
-        if (Next(5000)) {
-            last = Clock::now();
-            drawn = true;
-        }
-        CheckRunning();
-    }
-    return false;
+    return SettleOn(*this, seconds, quietMs, [this] { CheckRunning(); });
 }
 
 xcb_window_t Probe::SettledWindow() {

@@ -190,10 +190,10 @@ int main(int argc, char* argv[]) {
     Display d;
     if (const char* missing = Connect(d))
         return Fail(missing, 0);
-    const xcb_keycode_t enter = KeycodeOf(d.x, kReturnKeysym), keyM = KeycodeOf(d.x, 'm'),
-                        keyN = KeycodeOf(d.x, 'n');
-    if (!enter || !keyM || !keyN)
+    const TrialKeys keys = TrialKeysOf(d.x);
+    if (!keys.Complete())
         return Fail("no keycode for Return, m or n", 0);
+    const auto [enter, keyM, keyN] = keys;
     const ScreenRows screen(d.x, d.root, d.width, d.height);
     if (!screen.Read(0, 1).size())
         return Fail("cannot read the screen (only 32 bits per pixel are read)", 0);

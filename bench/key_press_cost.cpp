@@ -95,10 +95,10 @@ int main(int argc, char* argv[]) {
     Display d;
     if (const char* missing = Connect(d))
         return Fail(missing, 0);
-    const xcb_keycode_t enter = KeycodeOf(d.x, kReturnKeysym), keyM = KeycodeOf(d.x, 'm'),
-                        keyN = KeycodeOf(d.x, 'n');
-    if (!enter || !keyM || !keyN)
+    const TrialKeys keys = TrialKeysOf(d.x);
+    if (!keys.Complete())
         return Fail("no keycode for Return, m or n", 0);
+    const auto [enter, keyM, keyN] = keys;
     const pid_t child = Start(o.program);
     if (child < 0)
         return Fail("cannot start the program", 0);

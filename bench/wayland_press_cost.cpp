@@ -111,21 +111,7 @@ class WestonKeys {
     // Waits for a repaint, then for `quietMs` without any; false if none
     // came within `seconds` or the program ended.
     bool Settle(int seconds, int quietMs) {
-        const Clock::time_point start = Clock::now();
-        Clock::time_point last{};
-        bool drawn = false;
-        while (!fault) {
-            const Clock::time_point now = Clock::now();
-            if (drawn && Microseconds(last, now) > quietMs * 1000.0)
-                return true;
-            if (Microseconds(start, now) > seconds * 1e6)
-                return false;
-            if (Next(5000)) {
-                last = Clock::now();
-                drawn = true;
-            }
-        }
-        return false;
+        return SettleOn(*this, seconds, quietMs, [] {});
     }
 
     void Drain(long us) {
