@@ -109,3 +109,37 @@ inline double Median(std::vector<double>& values) {
     std::nth_element(values.begin(), middle, values.end());
     return *middle;
 }
+
+// A timed run of presses: the CPU time of the program and of the other
+// process measured (the X server or the compositor; -1 if not read), in ns,
+// and each press's latency; no latencies if the run failed.
+struct RunCost {
+    long long Program = -1, Other = -1;
+    std::vector<double> Latencies;
+};
+
+template <class Source, class Code>
+RunCost TimePresses(Presser<Source, Code>& presser, Source& source, pid_t program, pid_t other,
+                    int presses, const char* probe) {
+    RunCost cost;
+    const long long programBefore = CpuNanoseconds(program);
+    const long long otherBefore = other > 0 ? CpuNanoseconds(other) : -1;
+    cost.Latencies = presser.Run(presses, probe);
+    if (cost.Latencies.empty())
+        return cost;
+    // What the last presses left to do (their releases) is theirs too.
+    source.Drain(100000);
+    const long long programAfter = CpuNanoseconds(program);
+    if (programBefore >= 0 && programAfter >= 0)
+        cost.Program = programAfter - programBefore;
+    if (otherBefore >= 0)
+        cost.Other = CpuNanoseconds(other) - otherBefore;
+    return cost;
+}
+
+// As the press probes print it: program CPU µs per press, median µs from
+// press to drawn, the other process's CPU µs per press (-1: not read).
+inline void PrintRunCost(RunCost& cost, int presses) {
+    std::printf("%.1f %.1f %.1f\n", cost.Program / 1e3 / presses, Median(cost.Latencies),
+                cost.Other >= 0 ? cost.Other / 1e3 / presses : -1.0);
+}

@@ -116,22 +116,14 @@ int main(int argc, char* argv[]) {
 
     if (o.started)
         std::ofstream(o.started) << child << '\n';
-    const long long cpuBefore = CpuNanoseconds(child);
-    const long long serverBefore = o.server > 0 ? CpuNanoseconds(o.server) : 0;
-    std::vector<double> latencies = presser.Run(o.presses, "key_press_cost");
-    if (latencies.empty())
+    RunCost cost = TimePresses(presser, probe, child, o.server, o.presses, "key_press_cost");
+    if (cost.Latencies.empty())
         return Fail(presser.fault, child);
-    // What the last presses left to do (their releases) is theirs too.
-    probe.Drain(100000);
-    const long long cpuAfter = CpuNanoseconds(child);
-    const long long serverAfter = o.server > 0 ? CpuNanoseconds(o.server) : 0;
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
     xcb_disconnect(d.x);
-    if (cpuBefore < 0 || cpuAfter < 0)
+    if (cost.Program < 0)
         return Fail("cannot read the program's CPU time", 0);
-
-    std::printf("%.1f %.1f %.1f\n", (cpuAfter - cpuBefore) / 1e3 / o.presses, Median(latencies),
-                o.server > 0 ? (serverAfter - serverBefore) / 1e3 / o.presses : -1.0);
+    PrintRunCost(cost, o.presses);
     return 0;
 }

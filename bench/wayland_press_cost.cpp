@@ -161,19 +161,14 @@ int main(int argc, char* argv[]) {
             return Fail(weston.fault ? weston.fault : "a press was never drawn", child);
     }
 
-    const long long cpuBefore = CpuNanoseconds(child);
-    const long long compositorBefore = o.compositor > 0 ? CpuNanoseconds(o.compositor) : 0;
-    std::vector<double> latencies = presser.Run(o.presses, "wayland_press_cost");
-    if (latencies.empty())
+    RunCost cost =
+        TimePresses(presser, weston, child, o.compositor, o.presses, "wayland_press_cost");
+    if (cost.Latencies.empty())
         return Fail(presser.fault, child);
-    weston.Drain(100000);
-    const long long cpuAfter = CpuNanoseconds(child);
-    const long long compositorAfter = o.compositor > 0 ? CpuNanoseconds(o.compositor) : 0;
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    if (cpuBefore < 0 || cpuAfter < 0)
+    if (cost.Program < 0)
         return Fail("cannot read the program's CPU time", 0);
-    std::printf("%.1f %.1f %.1f\n", (cpuAfter - cpuBefore) / 1e3 / o.presses, Median(latencies),
-                o.compositor > 0 ? (compositorAfter - compositorBefore) / 1e3 / o.presses : -1.0);
+    PrintRunCost(cost, o.presses);
     return 0;
 }
