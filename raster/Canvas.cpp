@@ -172,6 +172,11 @@ int TCanvas::TextHeight(const String&) const {
     return QFontMetrics(MakeFont(Font.Name, Font.Height)).height();
 }
 
+void TCanvas::PrepareFont(int height) {
+    prepared_ = MakeFont(Font.Name, height);
+    QFontMetrics(prepared_).height();
+}
+
 void TCanvas::CopyRect(const QRect& destRect, TCanvas& source, const QRect& sourceRect) {
     WritePending();
     source.WritePending();

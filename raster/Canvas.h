@@ -5,6 +5,7 @@
 #include "EllipseReplacement.h"
 #include "PenBrushFont.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
@@ -45,6 +46,10 @@ class TCanvas {
     void TextOut(int x, int y, const String& text);
     int TextWidth(const String& text) const;
     int TextHeight(const String& text) const;
+    // Loads the font of Font's face at `height` before any text needs it:
+    // reading the font files can take longer than the rest of a scene. The
+    // font stays loaded until the next call.
+    void PrepareFont(int height);
     // Copies pixels of `source` at `sourceRect` to `destRect` (same size).
     void CopyRect(const QRect& destRect, TCanvas& source, const QRect& sourceRect);
     // Makes this canvas a pixel copy of `source`.
@@ -98,6 +103,7 @@ class TCanvas {
     EllipseRowCache rows_;
     TColor ground_;
     QSize blankSize_; // while Blank
+    QFont prepared_;
     // Changes with the pixels, for a replacement that uses this canvas as
     // its reference.
     std::uint64_t generation_ = NewGeneration();

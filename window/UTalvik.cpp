@@ -4,6 +4,9 @@
 #include "TrialScene.h"
 #include "stimulus/FigureDrawing.h"
 
+#include <QScreen>
+#include <QTimer>
+
 #include <stdexcept>
 
 TForm1* Form1 = nullptr;
@@ -65,6 +68,14 @@ void TForm1::FormActivate(TObject*) {
     MsgLabel->SetCaption(PromptText());
     GOButton->SetFocus();
     RadiusOffset = 0;
+    // Once the window is up: the trial's text has a size of its own, whose
+    // font GO would otherwise wait for. The size is that of the screen's
+    // free area, which a maximized window has unless a window manager
+    // frames it.
+    QTimer::singleShot(0, this, [this] {
+        const QRect area = screen()->availableGeometry();
+        Canvas->PrepareFont(stimulus::ComputeLayout(area.width(), area.height()).TextHeight);
+    });
 }
 
 void TForm1::GOButtonClick(TObject*) {

@@ -201,7 +201,12 @@ QImage XShmPresenter::NewPixels(QSize size) {
 }
 
 bool XShmPresenter::Serves(const QImage& image) const {
-    return window_ && window_->isExposed() && window_->winId() == xWindow_ &&
+    // Mapped is enough: the server draws a put that follows the map request
+    // even before Qt has heard of the expose, and drops one into a window
+    // not on the screen, which the expose then puts again. Waiting for the
+    // expose would send the first trial through the backing store, hidden
+    // under this very window.
+    return window_ && canvasWindow_ && canvasWindow_->isVisible() && window_->winId() == xWindow_ &&
            image.format() == QImage::Format_RGB32 &&
            image.bytesPerLine() == qsizetype(image.width()) * 4 &&
            segments_->Of(image.constBits()) != 0;
