@@ -100,6 +100,7 @@ void TCanvas::MakePixels() {
         return;
     image_ = NewImage(blankSize_);
     image_.fill(ToQColor(ground_));
+    groundOnly_ = true;
 }
 
 QImage TCanvas::NewImage(QSize size) const {
@@ -125,6 +126,10 @@ QRegion TCanvas::Flush() {
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     WritePending();
+    // A trial starts by clearing a canvas that has just been made: drawn, the
+    // same pixels would be written and shown a second time.
+    if (groundOnly_ && Pen.Color == ground_ && Brush.Color == ground_)
+        return;
     const QRect touched = Touched(x1, y1, x2, y2, Pen.Width, image_.size());
     if (touched.isEmpty())
         return;
@@ -230,6 +235,7 @@ void TCanvas::Resize(QSize size) {
 
 void TCanvas::SetGround(TColor ground) {
     ground_ = ground;
+    groundOnly_ = false;
     generation_ = NewGeneration();
     if (Blank())
         Changed(QRect(QPoint(0, 0), blankSize_));
@@ -247,4 +253,5 @@ void TCanvas::Note(const QRegion& region) {
         return;
     generation_ = NewGeneration();
     changed_ |= region;
+    groundOnly_ = false;
 }

@@ -102,7 +102,8 @@ class TCanvas {
     std::optional<EllipseRequest> pending_;
     EllipseRowCache rows_;
     TColor ground_;
-    QSize blankSize_; // while Blank
+    QSize blankSize_;         // while Blank
+    bool groundOnly_ = false; // every pixel the ground's: nothing drawn since they were made
     QFont prepared_;
     // Changes with the pixels, for a replacement that uses this canvas as
     // its reference.

@@ -482,6 +482,35 @@ class CanvasTest : public QObject {
         QVERIFY(changed.contains(QRect(100, 120, 60, 60)));
         QVERIFY(changed.width() <= 64 && changed.height() <= 64);
     }
+
+    // Clearing a canvas that is still all ground reports nothing to show; once
+    // anything is drawn, or the ground changes, the same clearing is drawn.
+    void clearingOnlyWhatNeedsIt() {
+        TCanvas canvas = WhiteCanvas(300, 200);
+        canvas.Image(); // pixels made, all ground
+        canvas.Flush();
+        canvas.Pen.Color = clWhite;
+        canvas.Rectangle(0, 0, 300, 200);
+        QVERIFY(canvas.Flush().isEmpty());
+
+        canvas.Pen.Color = clBlack;
+        canvas.Ellipse(10, 10, 60, 60);
+        canvas.Flush();
+        canvas.Pen.Color = clWhite;
+        canvas.Rectangle(0, 0, 300, 200);
+        QCOMPARE(canvas.Flush().boundingRect(), QRect(0, 0, 300, 200));
+        QCOMPARE(CountColour(canvas.Image(), kBlack), 0);
+
+        TCanvas reground = WhiteCanvas(300, 200);
+        reground.Image();
+        reground.SetGround(clBlack);
+        reground.Flush();
+        reground.Pen.Color = clBlack;
+        reground.Brush.Color = clBlack;
+        reground.Rectangle(0, 0, 300, 200);
+        QCOMPARE(reground.Flush().boundingRect(), QRect(0, 0, 300, 200));
+        QCOMPARE(CountColour(reground.Image(), kBlack), 300 * 200);
+    }
 };
 
 QTEST_MAIN(CanvasTest)
