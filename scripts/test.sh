@@ -42,9 +42,13 @@ bash scripts/test-arm64.sh 300 build-pkg
 echo "== Windows: cross-built, its tests under wine, its layouts against these, a recorded session =="
 bash scripts/test-windows.sh 300 build-pkg
 echo "== the Windows packages: every DLL they import, the installer and the ZIP under wine =="
-mapfile -t windows_packages < <(scripts/package.sh --windows)
+# Packaged from the tree the tests just ran on, tests left in it as for the
+# Debian package below. The package test's wine is a fresh one of its own:
+# its temporary folder stays on C:, where a user's is.
+mapfile -t windows_packages < <(scripts/package.sh --windows build-windows -DBUILD_TESTING=ON)
 /usr/bin/python3 tests/windows/imports_test.py "${windows_packages[0]}"
-WINEPREFIX=$PWD/build-pkg-windows/wine bash tests/windows/package_test.sh "${windows_packages[@]}"
+rm -rf build-windows/package-wine
+WINEPREFIX=$PWD/build-windows/package-wine bash tests/windows/package_test.sh "${windows_packages[@]}"
 
 # Once, not in each build above: it packages the plain build's tree, tests
 # and all, installs the package into this machine, then purges it.
