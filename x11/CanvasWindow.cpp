@@ -1,7 +1,6 @@
 #include "CanvasWindow.h"
 
 #include <QChildEvent>
-#include <QCoreApplication>
 #include <QPaintEvent>
 
 CanvasWindow::CanvasWindow(QWidget& form, PutRegion put) : QWidget(&form), put_(std::move(put)) {
@@ -11,11 +10,6 @@ CanvasWindow::CanvasWindow(QWidget& form, PutRegion put) : QWidget(&form), put_(
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Qt would otherwise give every control an X window of its own as well:
-    // a request or a round trip for each move, show and hide, and a flush
-    // for each. The controls stay in the form's window, seen through the
-    // holes.
-    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setAttribute(Qt::WA_NativeWindow);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(form.rect());
