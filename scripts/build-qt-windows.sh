@@ -115,7 +115,9 @@ base=$(source_dir qt6-base)
 # configuration above link at all.
 sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
   "$base/src/plugins/platforms/windows/qwindowsintegration.cpp"
-cmake -S "$base" -B "$work/build/qtbase" -G Ninja \
+# Built once per machine and cached whole: not through a compiler launcher
+# that scripts/test.sh may have set for its own builds.
+env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER cmake -S "$base" -B "$work/build/qtbase" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$prefix/x86_64-w64-mingw32.cmake" \
   -DCMAKE_INSTALL_PREFIX="$prefix" "${config[@]}"
 cmake --build "$work/build/qtbase" -j"$jobs"

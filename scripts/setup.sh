@@ -44,6 +44,9 @@ test=(
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-jpn
   # The ring directions' tables against correctly rounded sines and cosines.
   libmpfr-dev
+  # Each build of the tests compiles what an earlier one compiled already,
+  # in this clone or another: ccache hands the objects back.
+  ccache
 )
 # perf samples both sides of the X socket in bench/profile_press.sh. The
 # Wayland row runs weston headless, with a module of ours built against
@@ -69,7 +72,7 @@ arm64=(
 windows=(
   g++-mingw-w64-x86-64-posix ninja-build perl python3
   wine wine64 nsis
-  xvfb xauth xdotool x11-utils openbox imagemagick
+  xvfb xauth xdotool x11-utils openbox imagemagick ccache
 )
 
 case ${1:-run} in

@@ -9,6 +9,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 
+# Every build below (plain, sanitized, fuzzing, arm64, Windows) through
+# ccache, whose keys hold paths relative to this clone: a later clean clone,
+# wherever it lies, finds what this one compiled.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD
 jobs=$(nproc)
 # The plain build is the package's own (Release, Debian's flags), with the
 # tests in it: what they test is what gets packaged at the end, from this
