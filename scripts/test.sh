@@ -22,7 +22,11 @@ scripts/release-build.sh build-pkg -DBUILD_TESTING=ON
 ctest --test-dir build-pkg --output-on-failure --no-tests=error -j"$jobs"
 
 echo "== the same tests under ASan and UBSan =="
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPTALVIK_SANITIZE=ON >/dev/null
+# Debug information names the clone's folder, which ccache would then key
+# on: named relative to the clone, as Debian's flags do for the plain build,
+# a later clone finds these objects too.
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DPTALVIK_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$PWD=." >/dev/null
 cmake --build build-sanitize -j"$jobs"
 export ASAN_OPTIONS="abort_on_error=0:halt_on_error=1:detect_leaks=1"
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0"

@@ -509,6 +509,11 @@ case $row in
   weston)
     start_xvfb 1280x800
     start_weston
+    # Qt's Wayland platform asks Mesa's EGL for buffers it then goes without:
+    # Mesa unloads the driver it tried, and what the driver kept for good
+    # shows as leaked. Only the slow unwinder reaches the EGL frames below
+    # it, which the sanitizer's suppressions name.
+    [[ -z ${ASAN_OPTIONS:-} ]] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
     start_program weston_shows_window
     press Return
     client=client_weston_maximized
