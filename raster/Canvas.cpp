@@ -58,8 +58,8 @@ void TCanvas::ReplaceEllipses(const std::vector<EllipseBox>& drawn,
     MakePixels();
     reference.WritePending();
     Replace(EllipseRequest{drawn, next,
-                           ReferenceView{reference.image_, QPoint(), nullptr, reference.ground_,
-                                         reference.generation_},
+                           ReferenceView{reference.image_, reference.image_.rect(), nullptr,
+                                         reference.ground_, reference.generation_},
                            Pen, Brush});
 }
 

@@ -15,18 +15,28 @@
 
 // Where a row of the reference is all one color but for the columns
 // Left..Right (none when Right < Left): what lies under a figure is mostly
-// uniform ground, known without reading it.
+// uniform ground, known without reading it. The pixels of Left..Right start
+// at DetailAt of the rows' Detail.
 struct UniformRow {
     QRgb Color;
     int Left, Right;
+    std::size_t DetailAt = 0;
 };
 
-// The reference the ellipses were drawn over, as far as it is held: pixels
-// from Origin on, the ground beyond them.
+// A reference held as rows of one color and the pixels of their details
+// alone, which for a figure over the ground are none.
+struct HeldRows {
+    std::vector<UniformRow> Rows;
+    std::vector<QRgb> Detail;
+};
+
+// The reference the ellipses were drawn over, as far as it is held: Area,
+// the ground beyond it. Within Area, every pixel of Pixels (sharing its
+// owner's), or where Held is there, its rows instead.
 struct ReferenceView {
-    QImage Pixels; // shares its owner's pixels
-    QPoint Origin;
-    std::shared_ptr<const std::vector<UniformRow>> Uniform; // none: every pixel is read
+    QImage Pixels;
+    QRect Area;
+    std::shared_ptr<const HeldRows> Held;
     TColor Ground = clWhite;
     // Changes whenever what the view shows may have changed.
     std::uint64_t Generation = 0;

@@ -8,13 +8,20 @@ void ReferenceRows::StartRow(int y) {
         areaRight_ = detailRight_ = INT_MIN;
         return;
     }
-    line_ = reinterpret_cast<const QRgb*>(bits_ + (y - area_.top()) * stride_) - area_.left();
-    // Outside its detail a uniform row's color is known: no need to read it.
-    const UniformRow uniform =
-        uniform_ ? (*uniform_)[y - area_.top()] : UniformRow{0, INT_MIN, INT_MAX};
     areaLeft_ = area_.left();
     areaRight_ = area_.right();
-    color_ = uniform.Color;
-    detailLeft_ = std::max(areaLeft_, uniform.Left);
-    detailRight_ = std::min(areaRight_, uniform.Right);
+    if (!held_) {
+        // Every pixel is read.
+        color_ = 0;
+        detailLeft_ = areaLeft_;
+        detailRight_ = areaRight_;
+        detail_ = reinterpret_cast<const QRgb*>(bits_ + (y - area_.top()) * stride_);
+        return;
+    }
+    // Outside its detail a uniform row's color is known: no need to read it.
+    const UniformRow& row = held_->Rows[std::size_t(y - area_.top())];
+    color_ = row.Color;
+    detailLeft_ = std::max(areaLeft_, row.Left);
+    detailRight_ = std::min(areaRight_, row.Right);
+    detail_ = held_->Detail.data() + row.DetailAt + (detailLeft_ - row.Left);
 }

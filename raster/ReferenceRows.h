@@ -12,15 +12,15 @@ class ReferenceRows {
   public:
     explicit ReferenceRows(const ReferenceView& reference)
         : ground_(ToQColor(reference.Ground).rgb()), bits_(reference.Pixels.constBits()),
-          stride_(reference.Pixels.bytesPerLine()),
-          area_(reference.Origin, reference.Pixels.size()), uniform_(reference.Uniform.get()) {}
+          stride_(reference.Pixels.bytesPerLine()), area_(reference.Area),
+          held_(reference.Held.get()) {}
 
     QRgb At(int x, int y) {
         if (y != y_) [[unlikely]]
             StartRow(y);
         if (x < areaLeft_ || x > areaRight_)
             return ground_;
-        return x < detailLeft_ || x > detailRight_ ? color_ : line_[x];
+        return x < detailLeft_ || x > detailRight_ ? color_ : detail_[x - detailLeft_];
     }
 
     // Columns from..to of row y into `out`, run by run.
@@ -35,7 +35,7 @@ class ReferenceRows {
         int x = Fill(out, from, std::min(to, areaLeft_ - 1), ground_);
         x = Fill(out, x, std::min(to, detailLeft_ - 1), color_);
         if (const int end = std::min(to, detailRight_); x <= end) {
-            std::copy(line_ + x, line_ + end + 1, out + x);
+            std::copy(detail_ + (x - detailLeft_), detail_ + (end - detailLeft_) + 1, out + x);
             x = end + 1;
         }
         x = Fill(out, x, std::min(to, areaRight_), color_);
@@ -57,12 +57,13 @@ class ReferenceRows {
     const uchar* const bits_;
     const qsizetype stride_;
     const QRect area_;
-    const std::vector<UniformRow>* uniform_;
+    const HeldRows* held_;
     int y_ = INT_MIN;
-    // Row y_: the area's columns, those of its detail (read from line_),
-    // and the color of the rest of the area.
+    // Row y_: the area's columns, those of its detail (read from detail_,
+    // which holds column detailLeft_ first), and the color of the rest of
+    // the area.
     int areaLeft_ = INT_MAX, areaRight_ = INT_MIN;
     int detailLeft_ = INT_MAX, detailRight_ = INT_MIN;
     QRgb color_ = 0;
-    const QRgb* line_ = nullptr;
+    const QRgb* detail_ = nullptr;
 };

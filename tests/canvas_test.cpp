@@ -349,6 +349,8 @@ class CanvasTest : public QObject {
         snapshot.Take(canvas.Image(), canvas.Ground());
         canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, snapshot);
         QVERIFY(snapshot.Size().width() * snapshot.Size().height() < 100 * 100);
+        // Over the ground alone it keeps no pixels at all.
+        QCOMPARE(snapshot.PixelsKept(), std::size_t(0));
     }
 
     // With a window to tell, replacements that take up one from another are
