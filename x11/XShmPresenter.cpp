@@ -1,6 +1,7 @@
 #include "XShmPresenter.h"
 
 #include "CanvasWindow.h"
+#include "ExposeWatch.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -135,7 +136,10 @@ XShmPresenter::XShmPresenter(xcb_connection_t* connection, QWidget& form, std::u
       canvasWindow_(new CanvasWindow(form, [this](const QRegion& r) { PutShown(r); })),
       xWindow_(std::uint32_t(canvasWindow_->winId())), window_(canvasWindow_->windowHandle()),
       gc_(xcb_generate_id(connection)), depth_(depth), segments_(std::make_shared<Segments>()),
-      backingStore_(std::move(backingStore)) {
+      backingStore_(std::move(backingStore)),
+      exposures_(std::make_unique<ExposeWatch>(
+          xWindow_,
+          [this](std::uint32_t sequence, const QRect& area) { owed_.Exposed(sequence, area); })) {
     segments_->connection = connection;
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, xWindow_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
@@ -248,7 +252,7 @@ void XShmPresenter::Paint(QPainter& painter, const QImage& image, const QRegion&
 
 void XShmPresenter::PutShown(const QRegion& region) {
     if (Serves(shown_))
-        Put(shown_, region);
+        Put(shown_, owed_.Take(region));
 }
 
 void XShmPresenter::Put(const QImage& image, const QRegion& region) {
@@ -265,10 +269,11 @@ void XShmPresenter::Put(const QImage& image, const QRegion& region) {
     xcb_set_clip_rectangles(connection_, XCB_CLIP_ORDERING_YX_BANDED, gc_, 0, 0,
                             std::uint32_t(clip.size()), clip.data());
     const QRect box = shown.boundingRect();
-    xcb_shm_put_image(connection_, xWindow_, gc_, std::uint16_t(image.width()),
-                      std::uint16_t(image.height()), std::int16_t(box.x()), std::int16_t(box.y()),
-                      std::uint16_t(box.width()), std::uint16_t(box.height()),
-                      std::int16_t(box.x()), std::int16_t(box.y()), depth_,
-                      XCB_IMAGE_FORMAT_Z_PIXMAP, /*send_event=*/0, segment, 0);
+    const xcb_void_cookie_t put = xcb_shm_put_image(
+        connection_, xWindow_, gc_, std::uint16_t(image.width()), std::uint16_t(image.height()),
+        std::int16_t(box.x()), std::int16_t(box.y()), std::uint16_t(box.width()),
+        std::uint16_t(box.height()), std::int16_t(box.x()), std::int16_t(box.y()), depth_,
+        XCB_IMAGE_FORMAT_Z_PIXMAP, /*send_event=*/0, segment, 0);
+    owed_.Put(put.sequence, shown);
     xcb_flush(connection_);
 }

@@ -8,6 +8,7 @@
 // canvas's own (CanvasWindow), which Qt never paints: what lies under the
 // controls, and everything until the canvas has shared pixels, still goes
 // through the backing store.
+#include "OwedRegion.h"
 #include "forms/Presenter.h"
 
 #include <QPointer>
@@ -16,6 +17,7 @@
 #include <memory>
 
 class CanvasWindow;
+class ExposeWatch;
 class QWidget;
 class QWindow;
 struct xcb_connection_t;
@@ -52,8 +54,11 @@ class XShmPresenter final : public Presenter {
                   std::unique_ptr<Presenter> backingStore);
     // Whether Put can show pixels of `image` in the window as it is now.
     bool Serves(const QImage& image) const;
-    // The canvas window's paint event (shown, resized, exposed): puts
-    // `region` of the image last shown, while its pixels are still ours.
+    // The canvas window's paint event (shown, resized, exposed): puts what
+    // the server owes of `region` from the image last shown, while its
+    // pixels are still ours. Qt paints a window it shows or resizes, and
+    // again when the server exposes it, though a put that followed showed
+    // it already: at GO that was the whole screen, twice more.
     void PutShown(const QRegion& region);
     void Put(const QImage& image, const QRegion& region);
 
@@ -65,6 +70,8 @@ class XShmPresenter final : public Presenter {
     std::uint8_t depth_;
     std::shared_ptr<Segments> segments_;
     std::unique_ptr<Presenter> backingStore_;
+    OwedRegion owed_;
+    std::unique_ptr<ExposeWatch> exposures_;
     QImage shown_;           // a view of the pixels last shown, not a share in them
     bool delegated_ = false; // the last Show went through the backing store
 };
