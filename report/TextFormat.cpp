@@ -47,8 +47,14 @@ Row Heading(RecordShape shape) {
 
 std::string Interval(const std::vector<Field>& fields, const std::string& low,
                      const std::string& high) {
-    return Shown(fields, low) == "-" ? "-"
-                                     : "[" + Shown(fields, low) + ", " + Shown(fields, high) + "]";
+    const std::string from = Shown(fields, low);
+    if (from == "-")
+        return from;
+    // Appended in turn: "[" + a temporary is a string inserted at its front,
+    // which GCC 12 warns of wrongly (-Wrestrict).
+    std::string interval = "[";
+    interval.append(from).append(", ").append(Shown(fields, high)).append("]");
+    return interval;
 }
 
 // The figure columns of a row, after its labels.
