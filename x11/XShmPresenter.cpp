@@ -2,6 +2,7 @@
 
 #include "CanvasWindow.h"
 #include "ExposeWatch.h"
+#include "Populate.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -163,14 +164,12 @@ QImage XShmPresenter::NewPixels(QSize size) {
     // The protocol's coordinates are 16 bits wide.
     if (size.isEmpty() || size.width() > 32767 || size.height() > 32767)
         return {};
-    // Mapped with its pages at once: a fault per page on first touch costs
-    // more than the drawing, most of all where page tables are virtualized.
     const int fd = memfd_create("ptalvik-canvas", MFD_CLOEXEC);
     if (fd < 0)
         return {};
-    void* memory = ftruncate(fd, off_t(bytes)) == 0 ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE,
-                                                           MAP_SHARED | MAP_POPULATE, fd, 0)
-                                                    : MAP_FAILED;
+    void* memory = ftruncate(fd, off_t(bytes)) == 0
+                       ? mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0)
+                       : MAP_FAILED;
     if (memory == MAP_FAILED) {
         close(fd);
         return {};
@@ -178,8 +177,12 @@ QImage XShmPresenter::NewPixels(QSize size) {
     // A press touches a few pixels on each of a thousand rows or more, each
     // row on a page of its own: in small pages that is a thousand walks of
     // the page tables. Where the system gives shared memory huge pages on
-    // request, ask.
+    // request, ask, before the pages are made.
     madvise(memory, bytes, MADV_HUGEPAGE);
+    // Its pages made at once, several at a time: a fault per page on first
+    // touch costs more than the drawing, most of all where page tables are
+    // virtualized.
+    PopulateWritable(memory, bytes);
     // The descriptor goes to the server, which maps the pages too; xcb
     // closes our copy once it is sent.
     const xcb_shm_seg_t segment = xcb_generate_id(connection_);
