@@ -23,8 +23,10 @@ bool ExposeWatch::nativeEventFilter(const QByteArray& eventType, void* message, 
     if ((event->response_type & 0x7f) != XCB_EXPOSE)
         return false;
     const auto* expose = static_cast<const xcb_expose_event_t*>(message);
+    if (expose->window != window_)
+        return false;
     // xcb widens the sequence number to 32 bits behind every event.
-    if (expose->window == window_)
-        exposed_(event->full_sequence, QRect(expose->x, expose->y, expose->width, expose->height));
-    return false; // Qt paints it, through the presenter
+    exposed_(event->full_sequence, QRect(expose->x, expose->y, expose->width, expose->height),
+             expose->count > 0);
+    return true; // Qt paints nothing here
 }

@@ -139,8 +139,11 @@ XShmPresenter::XShmPresenter(xcb_connection_t* connection, QWidget& form, std::u
       gc_(xcb_generate_id(connection)), depth_(depth), segments_(std::make_shared<Segments>()),
       backingStore_(std::move(backingStore)),
       exposures_(std::make_unique<ExposeWatch>(
-          xWindow_,
-          [this](std::uint32_t sequence, const QRect& area) { owed_.Exposed(sequence, area); })) {
+          xWindow_, [this](std::uint32_t sequence, const QRect& area, bool more) {
+              owed_.Exposed(sequence, area);
+              if (!more)
+                  PutShown(QRect(0, 0, 32767, 32767));
+          })) {
     segments_->connection = connection;
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, xWindow_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);

@@ -54,11 +54,12 @@ class XShmPresenter final : public Presenter {
                   std::unique_ptr<Presenter> backingStore);
     // Whether Put can show pixels of `image` in the window as it is now.
     bool Serves(const QImage& image) const;
-    // The canvas window's paint event (shown, resized, exposed): puts what
-    // the server owes of `region` from the image last shown, while its
-    // pixels are still ours. Qt paints a window it shows or resizes, and
-    // again when the server exposes it, though a put that followed showed
-    // it already: at GO that was the whole screen, twice more.
+    // The canvas window's paint event (shown, resized) and the end of a
+    // series of its exposures: puts what the server owes of `region` from
+    // the image last shown, while its pixels are still ours. Qt paints a
+    // window it shows or resizes, and the server exposes it, though a put
+    // that followed showed it already: at GO that was the whole screen,
+    // twice more.
     void PutShown(const QRegion& region);
     void Put(const QImage& image, const QRegion& region);
 

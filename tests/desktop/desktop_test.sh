@@ -482,8 +482,9 @@ case $row in
     offset=2
     expect "2 M" shows_trial
     # Uncovered, the window shows what the presses drew, not the toolkit's
-    # copy from before them.
-    xrefresh
+    # copy from before them. The screen goes black under the window that
+    # covers it, so that only a repaint brings the trial back.
+    xrefresh -black
     sleep 0.3
     expect "uncovered" shows_trial
     press n n
