@@ -43,14 +43,8 @@ class Helpers {
         Populate(slices.front().first, slices.front().second);
         lock.lock();
         // A slice no thread took is this one's to make.
-        while (!jobs_.empty()) {
-            const auto [from, bytes] = jobs_.back();
-            jobs_.pop_back();
-            lock.unlock();
-            Populate(from, bytes);
-            lock.lock();
-            --pending_;
-        }
+        while (!jobs_.empty())
+            RunJob(lock);
         done_.wait(lock, [this] { return pending_ == 0; });
     }
 
@@ -70,14 +64,19 @@ class Helpers {
         std::unique_lock lock(mutex_);
         for (;;) {
             work_.wait(lock, [this] { return !jobs_.empty(); });
-            const auto [from, bytes] = jobs_.back();
-            jobs_.pop_back();
-            lock.unlock();
-            Populate(from, bytes);
-            lock.lock();
-            if (--pending_ == 0)
-                done_.notify_one();
+            RunJob(lock);
         }
+    }
+
+    // Takes a slice and makes its pages, `lock` let go meanwhile.
+    void RunJob(std::unique_lock<std::mutex>& lock) {
+        const auto [from, bytes] = jobs_.back();
+        jobs_.pop_back();
+        lock.unlock();
+        Populate(from, bytes);
+        lock.lock();
+        if (--pending_ == 0)
+            done_.notify_one();
     }
 
     std::mutex mutex_;

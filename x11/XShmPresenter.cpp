@@ -142,7 +142,7 @@ XShmPresenter::XShmPresenter(xcb_connection_t* connection, QWidget& form, std::u
           xWindow_, [this](std::uint32_t sequence, const QRect& area, bool more) {
               owed_.Exposed(sequence, area);
               if (!more)
-                  PutShown(QRect(0, 0, 32767, 32767));
+                  PutShown(shown_.rect());
           })) {
     segments_->connection = connection;
     const std::uint32_t noExposures = 0;
