@@ -1,6 +1,7 @@
 #include "CanvasWindow.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QPaintEvent>
 
 CanvasWindow::CanvasWindow(QWidget& form, PutRegion put) : QWidget(&form), put_(std::move(put)) {
@@ -10,6 +11,11 @@ CanvasWindow::CanvasWindow(QWidget& form, PutRegion put) : QWidget(&form), put_(
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The controls stay alien, painted into the form's own window, which
+    // shows through the holes. Qt would otherwise make every sibling of a
+    // native child native too, and each move, show or hide of a control
+    // would then cost a round trip to the server (a dozen at GO).
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     setAttribute(Qt::WA_NativeWindow);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(form.rect());

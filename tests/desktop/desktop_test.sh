@@ -211,6 +211,11 @@ play_trial() {
 # X shared-memory presenter makes them.
 canvas_shared() { grep -q 'memfd:ptalvik-canvas' "/proc/$app/maps"; }
 
+# How many X windows the form has inside it: the canvas's own alone, the
+# controls being drawn in the form's window. As windows of their own, every
+# move, show or hide of one would wait on the server.
+child_windows() { xwininfo -children -id "$(x_window)" | awk '/ child(ren)?:$/ {print $1}'; }
+
 has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 start_openbox() {
@@ -475,6 +480,7 @@ case $row in
     start_trial
     if [[ $row == bare ]]; then
       canvas_shared || fail "the canvas is not in memory shared with the X server"
+      (($(child_windows) == 1)) || fail "the form holds $(child_windows) X windows, not the canvas's alone"
     else
       ! canvas_shared || fail "the canvas is shared with the X server though switched off"
     fi
