@@ -30,11 +30,13 @@ int RunWindow(char* programName) {
     TApplication application(toolkitArgc, toolkitArgv);
     try {
         Application->Initialize();
-        fonts.Wait(); // the window's texts are measured from here on
+        fonts.ListFamilies(); // the window's texts are measured from here on
         Application->CreateForm(Form1);
+        fonts.Wait();
         WarnOfTextsNotShown(Form1->Canvas->Font.Name);
         Application->Run();
     } catch (const std::exception& error) {
+        fonts.Wait(); // while the toolkit the listing uses is still up
         // A faulty window definition: nothing to run.
         std::fprintf(stderr, "%s\n", error.what());
         ShowException(error);

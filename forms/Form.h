@@ -114,7 +114,8 @@ class TForm : public QWidget, public TPersistent {
     void DeferFlush();
     // Shows a change of the canvas through the presenter.
     void Present(const QRegion& changed);
-    // Picks the presenter for the native window, once it exists.
+    // Picks the presenter for the native window, once it exists: after the
+    // first frame, or sooner if the canvas's pixels are wanted first.
     void UsePresenter();
 
     std::vector<TControl*> controls_;

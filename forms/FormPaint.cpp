@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -41,6 +42,7 @@ bool TForm::event(QEvent* event) {
 }
 
 void TForm::Update() {
+    UsePresenter(); // the canvas's pixels come from it
     // The canvas is the window's own surface. Blank, it has no pixels to
     // show yet: what awaits repainting is the ground.
     if (canvas_.Blank())
@@ -58,11 +60,21 @@ void TForm::UsePresenter() {
 }
 
 void TForm::Present(const QRegion& changed) {
-    if (!changed.isEmpty())
-        presenter_->Show(canvas_.Blank() ? QImage() : canvas_.Image(), changed);
+    if (changed.isEmpty())
+        return;
+    if (canvas_.Blank()) { // the ground alone, which any presenter leaves to Qt
+        presenter_->Show(QImage(), changed);
+        return;
+    }
+    UsePresenter();
+    presenter_->Show(canvas_.Image(), changed);
 }
 
 void TForm::paintEvent(QPaintEvent* event) {
+    // Once the frame this paints is flushed, unless the presenter for this
+    // window is in use already.
+    if (presentedWindow_ != winId())
+        QTimer::singleShot(0, this, &TForm::UsePresenter);
     QPainter painter(this);
     if (canvas_.Blank()) { // the window as it opens: nothing drawn yet
         const QColor ground = ToQColor(canvas_.Ground());

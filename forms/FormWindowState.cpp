@@ -12,8 +12,10 @@
 
 void TForm::Show() {
     show();
-    UsePresenter();
     TakeKeyboard();
+    // The presenter is picked once the first frame, the ground and the
+    // controls, is out (see paintEvent): picking it asks the window system
+    // several questions, which the first frame need not wait for.
 }
 
 bool TForm::WindowManaged() const {
