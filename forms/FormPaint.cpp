@@ -67,7 +67,10 @@ void TForm::Present(const QRegion& changed) {
         return;
     }
     UsePresenter();
-    presenter_->Show(canvas_.Image(), changed);
+    if (const PaintedPoints* painted = canvas_.Painted())
+        presenter_->ShowPainted(canvas_.Image(), changed, *painted);
+    else
+        presenter_->Show(canvas_.Image(), changed);
 }
 
 void TForm::paintEvent(QPaintEvent* event) {

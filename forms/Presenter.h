@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRegion>
 
+class PaintedPoints;
 class QPainter;
 
 class Presenter {
@@ -18,6 +19,13 @@ class Presenter {
     // Shows `region` of `image` at the same place in the window; a null
     // image while nothing is drawn yet.
     virtual void Show(const QImage& image, const QRegion& region) = 0;
+    // The same, where `painted` holds every pixel of `region` that changed
+    // since the last Show, with its color: a presenter whose window system
+    // draws points itself can send those rather than have it read the
+    // image.
+    virtual void ShowPainted(const QImage& image, const QRegion& region, const PaintedPoints&) {
+        Show(image, region);
+    }
     // Brings what Show was given to the screen before it returns.
     virtual void ShowNow() = 0;
     // The window's paint event: paints `region` of `image` with `painter`.

@@ -79,7 +79,7 @@ void TCanvas::Replace(const EllipseRequest& request) {
         return;
     WritePending();
     if (!OnFlushDue) {
-        Changed(::ReplaceEllipses(image_, request, rows_));
+        Changed(::ReplaceEllipses(image_, request, rows_, painted_));
         return;
     }
     pending_ = request;
@@ -113,14 +113,18 @@ QImage TCanvas::NewImage(QSize size) const {
 void TCanvas::WritePending() {
     MakePixels();
     if (std::optional<EllipseRequest> request = std::exchange(pending_, std::nullopt))
-        Changed(::ReplaceEllipses(image_, *request, rows_));
+        Changed(::ReplaceEllipses(image_, *request, rows_, painted_));
 }
 
 QRegion TCanvas::Flush() {
     // The pixels exist once anything is pending. Written here, the change
     // needs no telling: it is being taken.
-    if (std::optional<EllipseRequest> request = std::exchange(pending_, std::nullopt))
-        Note(::ReplaceEllipses(image_, *request, rows_));
+    const bool nothingElse = changed_.isEmpty();
+    paintedFlushed_ = false;
+    if (std::optional<EllipseRequest> request = std::exchange(pending_, std::nullopt)) {
+        Note(::ReplaceEllipses(image_, *request, rows_, painted_));
+        paintedFlushed_ = nothingElse && painted_.Complete();
+    }
     return std::exchange(changed_, QRegion());
 }
 
@@ -242,6 +246,7 @@ void TCanvas::SetGround(TColor ground) {
 }
 
 void TCanvas::Changed(const QRegion& region) {
+    paintedFlushed_ = false; // told of by the next Flush's region alone
     const bool due = changed_.isEmpty();
     Note(region);
     if (due && !changed_.isEmpty() && OnFlushDue)

@@ -3,6 +3,7 @@
 // window shows it, and anything the window system asks to repaint comes from
 // it. Drawing is aliased, so only the colors drawn ever appear.
 #include "EllipseReplacement.h"
+#include "PaintedPoints.h"
 #include "PenBrushFont.h"
 
 #include <QFont>
@@ -41,6 +42,10 @@ class TCanvas {
     // Writes any deferred drawing now and returns the region changed since
     // the last Flush, for the window to show.
     QRegion Flush();
+    // Every pixel the region the last Flush returned changed, with its
+    // color, when a replacement alone changed them and each color is known;
+    // else null.
+    const PaintedPoints* Painted() const { return paintedFlushed_ ? &painted_ : nullptr; }
     void Rectangle(int x1, int y1, int x2, int y2);
     // Text with the top-left of its first cell at (x, y), on the brush color.
     void TextOut(int x, int y, const String& text);
@@ -101,6 +106,8 @@ class TCanvas {
     // continues it is folded, so that a run of them is written as one.
     std::optional<EllipseRequest> pending_;
     EllipseRowCache rows_;
+    PaintedPoints painted_; // by the last replacement written
+    bool paintedFlushed_ = false;
     TColor ground_;
     QSize blankSize_;         // while Blank
     bool groundOnly_ = false; // every pixel the ground's: nothing drawn since they were made

@@ -47,7 +47,9 @@ QRect ReplacementReach(const EllipseRequest& request) {
     return reach;
 }
 
-QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache& cache) {
+QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache& cache,
+                        PaintedPoints& painted) {
+    painted.Clear();
     if (image.width() == 0 || image.height() == 0)
         return {};
     const std::vector<EllipsePair> pairs = PairUp(r, image.height(), cache);
@@ -60,7 +62,7 @@ QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache&
         return {};
     const std::vector<char> alone = MarkAlone(pairs);
     const int count = static_cast<int>(pairs.size());
-    ReplacementTarget target(image, r, count, top, bottom);
+    ReplacementTarget target(image, r, count, top, bottom, painted);
     for (int i = 0; i < count; ++i)
         if (alone[i] && pairs[i].Covers())
             WriteLonePair(target, pairs[i], 4 * i);

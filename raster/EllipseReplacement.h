@@ -13,6 +13,8 @@
 #include <memory>
 #include <vector>
 
+class PaintedPoints;
+
 // Where a row of the reference is all one color but for the columns
 // Left..Right (none when Right < Left): what lies under a figure is mostly
 // uniform ground, known without reading it. The pixels of Left..Right start
@@ -58,5 +60,7 @@ QRect ReplacementReach(const EllipseRequest& request);
 // Writes the request into `image`, which holds Reference with Drawn on top, and
 // returns the pixels changed as rectangles in bands of rows that follow the
 // outlines, for the window to repaint just those.
-// `rows` keeps the spans of shapes met before, for the next replacement.
-QRegion ReplaceEllipses(QImage& image, const EllipseRequest& request, EllipseRowCache& rows);
+// `rows` keeps the spans of shapes met before, for the next replacement;
+// `painted` is given the pixels written, with their colors.
+QRegion ReplaceEllipses(QImage& image, const EllipseRequest& request, EllipseRowCache& rows,
+                        PaintedPoints& painted);

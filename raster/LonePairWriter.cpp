@@ -57,8 +57,8 @@ class LonePairWriter {
     void Write(const EllipsePair& pair);
 
   private:
-    void Fill(QRgb* line, int from, int to, QRgb color) const {
-        FillRun(line, std::max(from, 0), std::min(to, t_.LastX), color);
+    void Fill(QRgb* line, int y, int from, int to, QRgb color) const {
+        t_.Fill(line, y, std::max(from, 0), std::min(to, t_.LastX), color);
     }
     void FillReference(QRgb* line, int y, int from, int to);
     void Paint(QRgb* line, int y, int from, int to, const RowSpans& now);
@@ -75,7 +75,7 @@ void LonePairWriter::FillReference(QRgb* line, int y, int from, int to) {
     from = std::max(from, 0);
     to = std::min(to, t_.LastX);
     if (from <= to)
-        t_.Reference.Copy(y, from, to, line);
+        t_.CopyReference(line, y, from, to);
 }
 
 // Columns from..to of row y as the new row colors them.
@@ -86,11 +86,13 @@ void LonePairWriter::Paint(QRgb* line, int y, int from, int to, const RowSpans& 
     }
     FillReference(line, y, from, std::min(to, now.Outer.Left - 1));
     if (now.Inner.Empty()) {
-        Fill(line, std::max(from, now.Outer.Left), std::min(to, now.Outer.Right), t_.PenColor);
+        Fill(line, y, std::max(from, now.Outer.Left), std::min(to, now.Outer.Right), t_.PenColor);
     } else {
-        Fill(line, std::max(from, now.Outer.Left), std::min(to, now.Inner.Left - 1), t_.PenColor);
-        Fill(line, std::max(from, now.Inner.Left), std::min(to, now.Inner.Right), t_.BrushColor);
-        Fill(line, std::max(from, now.Inner.Right + 1), std::min(to, now.Outer.Right), t_.PenColor);
+        Fill(line, y, std::max(from, now.Outer.Left), std::min(to, now.Inner.Left - 1),
+             t_.PenColor);
+        Fill(line, y, std::max(from, now.Inner.Left), std::min(to, now.Inner.Right), t_.BrushColor);
+        Fill(line, y, std::max(from, now.Inner.Right + 1), std::min(to, now.Outer.Right),
+             t_.PenColor);
     }
     FillReference(line, y, std::max(from, now.Outer.Right + 1), to);
 }
@@ -170,21 +172,21 @@ void LonePairWriter::WriteEdges(int y, const RowEdges& old, const RowEdges& now,
     QRgb* line = t_.Line(y);
     const QRgb pen = t_.PenColor, brush = t_.BrushColor;
     if (now.OuterLeft < old.OuterLeft)
-        FillRun(line, now.OuterLeft, old.OuterLeft - 1, pen);
+        t_.Fill(line, y, now.OuterLeft, old.OuterLeft - 1, pen);
     else if (now.OuterLeft > old.OuterLeft)
-        t_.Reference.Copy(y, old.OuterLeft, now.OuterLeft - 1, line);
+        t_.CopyReference(line, y, old.OuterLeft, now.OuterLeft - 1);
     if (now.InnerLeft < old.InnerLeft)
-        FillRun(line, now.InnerLeft, old.InnerLeft - 1, brush);
+        t_.Fill(line, y, now.InnerLeft, old.InnerLeft - 1, brush);
     else if (now.InnerLeft > old.InnerLeft)
-        FillRun(line, old.InnerLeft, now.InnerLeft - 1, pen);
+        t_.Fill(line, y, old.InnerLeft, now.InnerLeft - 1, pen);
     if (now.InnerRight > old.InnerRight)
-        FillRun(line, old.InnerRight + 1, now.InnerRight, brush);
+        t_.Fill(line, y, old.InnerRight + 1, now.InnerRight, brush);
     else if (now.InnerRight < old.InnerRight)
-        FillRun(line, now.InnerRight + 1, old.InnerRight, pen);
+        t_.Fill(line, y, now.InnerRight + 1, old.InnerRight, pen);
     if (now.OuterRight > old.OuterRight)
-        FillRun(line, old.OuterRight + 1, now.OuterRight, pen);
+        t_.Fill(line, y, old.OuterRight + 1, now.OuterRight, pen);
     else if (now.OuterRight < old.OuterRight)
-        t_.Reference.Copy(y, now.OuterRight + 1, old.OuterRight, line);
+        t_.CopyReference(line, y, now.OuterRight + 1, old.OuterRight);
     // The window is told of each side's outline, a pen's width more than
     // changed, as fewer and wider rectangles.
     if (old.OuterLeft != now.OuterLeft || old.InnerLeft != now.InnerLeft)

@@ -36,6 +36,8 @@ void WriteCovered(ReplacementTarget& t, int y, int track, const RowSpans& old, c
 
 void WriteOverlapping(ReplacementTarget& target, const std::vector<EllipsePair>& pairs,
                       const std::vector<int>& together) {
+    // Pixel by pixel, colors read from the reference among them.
+    target.Painted.Spoil();
     int first = INT_MAX, last = INT_MIN;
     for (const int i : together) {
         first = std::min(first, pairs[i].first);

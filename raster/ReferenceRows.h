@@ -4,6 +4,7 @@
 // their detail, known without reading a pixel.
 #include "Color.h"
 #include "EllipseReplacement.h"
+#include "PaintedPoints.h"
 
 #include <algorithm>
 #include <climits>
@@ -23,31 +24,35 @@ class ReferenceRows {
         return x < detailLeft_ || x > detailRight_ ? color_ : detail_[x - detailLeft_];
     }
 
-    // Columns from..to of row y into `out`, run by run.
-    void Copy(int y, int from, int to, QRgb* out) {
+    // Columns from..to of row y into `out`, run by run, each run of one
+    // color told to `painted`.
+    void Copy(int y, int from, int to, QRgb* out, PaintedPoints& painted) {
         if (y != y_) [[unlikely]]
             StartRow(y);
         // Most runs lie in the uniform ground on either side of the detail.
         if (from >= areaLeft_ && to <= areaRight_ && (to < detailLeft_ || from > detailRight_)) {
             std::fill(out + from, out + to + 1, color_);
+            painted.Add(y, from, to, color_);
             return;
         }
-        int x = Fill(out, from, std::min(to, areaLeft_ - 1), ground_);
-        x = Fill(out, x, std::min(to, detailLeft_ - 1), color_);
+        int x = Fill(out, y, from, std::min(to, areaLeft_ - 1), ground_, painted);
+        x = Fill(out, y, x, std::min(to, detailLeft_ - 1), color_, painted);
         if (const int end = std::min(to, detailRight_); x <= end) {
             std::copy(detail_ + (x - detailLeft_), detail_ + (end - detailLeft_) + 1, out + x);
+            painted.Spoil(); // the detail's colors are its pixels'
             x = end + 1;
         }
-        x = Fill(out, x, std::min(to, areaRight_), color_);
-        Fill(out, x, to, ground_);
+        x = Fill(out, y, x, std::min(to, areaRight_), color_, painted);
+        Fill(out, y, x, to, ground_, painted);
     }
 
   private:
     // Columns x..end, if any, in one color; returns the column after them.
-    static int Fill(QRgb* out, int x, int end, QRgb color) {
+    static int Fill(QRgb* out, int y, int x, int end, QRgb color, PaintedPoints& painted) {
         if (x > end)
             return x;
         std::fill(out + x, out + end + 1, color);
+        painted.Add(y, x, end, color);
         return end + 1;
     }
 

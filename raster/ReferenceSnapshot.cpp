@@ -61,11 +61,13 @@ void ReferenceSnapshot::Extend(const QImage& source, const QRect& area) {
     // has not been drawn over in the source since the snapshot.
     std::vector<QRgb> line(std::size_t(grown.right()) + 1);
     ReferenceRows before(View());
+    PaintedPoints unused; // no window is told of these
+    unused.Spoil();
     for (int y = grown.top(); y <= grown.bottom(); ++y) {
         const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y));
         std::copy(from + grown.left(), from + grown.right() + 1, line.begin() + grown.left());
         if (y >= area_.top() && y <= area_.bottom())
-            before.Copy(y, area_.left(), area_.right(), line.data());
+            before.Copy(y, area_.left(), area_.right(), line.data(), unused);
         held->Rows.push_back(Keep(line.data(), grown.left(), grown.right(), held->Detail));
     }
     area_ = grown;

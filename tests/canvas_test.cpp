@@ -285,6 +285,98 @@ class CanvasTest : public QObject {
         }
     }
 
+    // The points a deferred replacement reports, each drawn in its color
+    // over the pixels as they were, give the pixels as they are: no pixel
+    // changed is missing, none is reported in the wrong color, and none lies
+    // outside the region reported. A press over the ground always has them;
+    // over what other shapes left under it, or where its ellipses overlap,
+    // they may be missing, never wrong.
+    void paintedPointsRebuildTheChange_data() {
+        QTest::addColumn<bool>("press");
+        QTest::newRow("a press over the ground") << true;
+        QTest::newRow("anything over anything") << false;
+    }
+    void paintedPointsRebuildTheChange() {
+        QFETCH(bool, press);
+        QRandomGenerator random(press ? 20270103 : 2027010302);
+        int withPoints = 0, steps = 0;
+        for (int round = 0; round < 40; ++round) {
+            TCanvas reference = WhiteCanvas(240, 160);
+            if (!press) {
+                reference.Pen.Width = 1;
+                reference.Ellipse(20, 10, 200, 150);
+                reference.TextOut(5, 70, QStringLiteral("キーＮ"));
+            }
+            TCanvas canvas;
+            canvas.Assign(reference);
+            // As the window keeps what lies under the figure it redraws.
+            ReferenceSnapshot under;
+            under.Take(reference.Image(), reference.Ground());
+            canvas.Pen.Width = random.bounded(0, 6);
+            canvas.OnFlushDue = [] {};
+            int x = 120, y = 80, r = random.bounded(5, 60);
+            auto group = [&] {
+                // A central circle and two small ones beside it, some off the image.
+                return std::vector<EllipseBox>{{x - r, y - r, x + r, y + r},
+                                               {x - r - 30, y - 5, x - r - 20, y + 5},
+                                               {x + r + 150, y - 5, x + r + 160, y + 5}};
+            };
+            std::vector<EllipseBox> drawn;
+            for (int step = 0; step < 25; ++step, ++steps) {
+                const QImage before = canvas.Image().copy();
+                canvas.Flush();
+                r = std::max(0,
+                             r + (press ? (random.bounded(2) ? 1 : -1) : random.bounded(-9, 10)));
+                if (!press) {
+                    x += random.bounded(-30, 31);
+                    y += random.bounded(-30, 31);
+                }
+                const std::vector<EllipseBox> next = group();
+                canvas.ReplaceEllipses(drawn, next, under);
+                const QRegion reported = canvas.Flush();
+                drawn = next;
+                const PaintedPoints* painted = canvas.Painted();
+                if (press && step > 0)
+                    QVERIFY2(painted,
+                             qPrintable(QStringLiteral("round %1 step %2").arg(round).arg(step)));
+                if (!painted)
+                    continue;
+                ++withPoints;
+                QImage rebuilt = before;
+                for (const PaintedPoints::Color& color : painted->Colors())
+                    for (std::size_t k = 0; k < color.Size(); ++k) {
+                        const PaintedPoints::Point p = color.Points()[k];
+                        QVERIFY(reported.contains(QPoint(p.X, p.Y)));
+                        rebuilt.setPixel(p.X, p.Y, color.Rgb);
+                    }
+                QVERIFY2(rebuilt == canvas.Image(),
+                         qPrintable(QStringLiteral("round %1 step %2").arg(round).arg(step)));
+            }
+        }
+        // Both kinds of flush were met.
+        QVERIFY(withPoints > 0);
+        if (!press)
+            QVERIFY(withPoints < steps);
+    }
+
+    // Anything else drawn before the flush is told of by the region alone.
+    void otherDrawingLeavesNoPoints() {
+        TCanvas reference = WhiteCanvas(200, 100);
+        TCanvas canvas;
+        canvas.Assign(reference);
+        canvas.OnFlushDue = [] {};
+        canvas.Flush();
+        canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, reference);
+        canvas.Flush();
+        canvas.ReplaceEllipses({EllipseBox{10, 10, 50, 50}}, {EllipseBox{9, 9, 51, 51}}, reference);
+        canvas.Flush();
+        QVERIFY(canvas.Painted()); // as a press has them
+        canvas.ReplaceEllipses({EllipseBox{9, 9, 51, 51}}, {EllipseBox{10, 10, 50, 50}}, reference);
+        canvas.TextOut(100, 10, QStringLiteral("GO"));
+        canvas.Flush();
+        QVERIFY(!canvas.Painted());
+    }
+
     // Rows read through the cache of shapes are the rows solved for the box
     // itself: near the origin and far from it, on both sides, cut off by the
     // image's top and bottom, beyond what is kept and after shapes were put

@@ -3,6 +3,7 @@
 #include "CanvasWindow.h"
 #include "ExposeWatch.h"
 #include "Populate.h"
+#include "raster/PaintedPoints.h"
 
 #include <QGuiApplication>
 #include <QWindow>
@@ -136,7 +137,11 @@ XShmPresenter::XShmPresenter(xcb_connection_t* connection, QWidget& form, std::u
     : connection_(connection),
       canvasWindow_(new CanvasWindow(form, [this](const QRegion& r) { PutShown(r); })),
       xWindow_(std::uint32_t(canvasWindow_->winId())), window_(canvasWindow_->windowHandle()),
-      gc_(xcb_generate_id(connection)), depth_(depth), segments_(std::make_shared<Segments>()),
+      gc_(xcb_generate_id(connection)), pointGc_(xcb_generate_id(connection)),
+      // A request's length counts four-byte words, three of them its head.
+      pointsPerRequest_(std::min<std::uint32_t>(xcb_get_maximum_request_length(connection) - 3,
+                                                PaintedPoints::kMost)),
+      depth_(depth), segments_(std::make_shared<Segments>()),
       backingStore_(std::move(backingStore)),
       exposures_(std::make_unique<ExposeWatch>(
           xWindow_, [this](std::uint32_t sequence, const QRect& area, bool more) {
@@ -147,6 +152,7 @@ XShmPresenter::XShmPresenter(xcb_connection_t* connection, QWidget& form, std::u
     segments_->connection = connection;
     const std::uint32_t noExposures = 0;
     xcb_create_gc(connection_, gc_, xWindow_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    xcb_create_gc(connection_, pointGc_, xWindow_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
 }
 
 XShmPresenter::~XShmPresenter() {
@@ -155,6 +161,7 @@ XShmPresenter::~XShmPresenter() {
     segments_->attached.clear();
     segments_->connection = nullptr;
     xcb_free_gc(connection_, gc_);
+    xcb_free_gc(connection_, pointGc_);
     xcb_flush(connection_);
     delete canvasWindow_.data();
 }
@@ -245,6 +252,44 @@ void XShmPresenter::Show(const QImage& image, const QRegion& region) {
         direct -= covered;
     }
     Put(image, direct);
+}
+
+void XShmPresenter::ShowPainted(const QImage& image, const QRegion& region,
+                                const PaintedPoints& painted) {
+    const QRect box = region.boundingRect() & image.rect();
+    // Points change only what they cover: the rest of the region must be on
+    // the screen already, none of it lost to an exposure not yet put again
+    // (a put covers all of that) nor under a control (the backing store's).
+    if (!Serves(shown_) || shown_.constBits() != image.constBits() || !painted.Complete() ||
+        canvasWindow_->Controls().boundingRect().intersects(box) || !owed_.Take(region).isEmpty()) {
+        Show(image, region);
+        return;
+    }
+    delegated_ = false;
+    DrawPoints(painted, box);
+}
+
+void XShmPresenter::DrawPoints(const PaintedPoints& painted, const QRect& box) {
+    // Clipped to one rectangle, the server tests each point against that
+    // rectangle alone, not against each of the window's own.
+    const xcb_rectangle_t clip{std::int16_t(box.x()), std::int16_t(box.y()),
+                               std::uint16_t(box.width()), std::uint16_t(box.height())};
+    xcb_set_clip_rectangles(connection_, XCB_CLIP_ORDERING_YX_BANDED, pointGc_, 0, 0, 1, &clip);
+    static_assert(sizeof(PaintedPoints::Point) == sizeof(xcb_point_t));
+    for (const PaintedPoints::Color& color : painted.Colors()) {
+        if (color.Size() == 0)
+            continue;
+        // The pixel as the image holds it, which a put would copy.
+        const std::uint32_t pixel = color.Rgb;
+        xcb_change_gc(connection_, pointGc_, XCB_GC_FOREGROUND, &pixel);
+        const auto* points = reinterpret_cast<const xcb_point_t*>(color.Points());
+        for (std::size_t at = 0; at < color.Size(); at += pointsPerRequest_)
+            xcb_poly_point(
+                connection_, XCB_COORD_MODE_ORIGIN, xWindow_, pointGc_,
+                std::uint32_t(std::min<std::size_t>(pointsPerRequest_, color.Size() - at)),
+                points + at);
+    }
+    xcb_flush(connection_);
 }
 
 void XShmPresenter::ShowNow() {

@@ -39,6 +39,12 @@ class XShmPresenter final : public Presenter {
     // The server reads the pixels later: what it shows is what the image
     // holds then, and a later Show shows any later change.
     void Show(const QImage& image, const QRegion& region) override;
+    // A few thousand pixels, as a press at any screen size changes, go to
+    // the server as points in the window, drawn in their colors, rather
+    // than as rows for it to read from the shared pixels: the program and
+    // the server no longer pass those rows' cache lines to each other.
+    void ShowPainted(const QImage& image, const QRegion& region,
+                     const PaintedPoints& painted) override;
     // Put is on the screen once the server reads it; a Show that went to
     // the backing store for want of a window to put it in is painted now.
     // What lies under the controls waits for Qt's next pass, with them.
@@ -62,12 +68,16 @@ class XShmPresenter final : public Presenter {
     // twice more.
     void PutShown(const QRegion& region);
     void Put(const QImage& image, const QRegion& region);
+    // Draws `painted` in the window, within `box`.
+    void DrawPoints(const PaintedPoints& painted, const QRect& box);
 
     xcb_connection_t* connection_;
     QPointer<CanvasWindow> canvasWindow_; // gone with the form
     std::uint32_t xWindow_;               // made before window_ is asked for
     QPointer<QWindow> window_;            // gone with its widget's native window
     std::uint32_t gc_;
+    std::uint32_t pointGc_;
+    std::uint32_t pointsPerRequest_;
     std::uint8_t depth_;
     std::shared_ptr<Segments> segments_;
     std::unique_ptr<Presenter> backingStore_;
