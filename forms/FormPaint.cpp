@@ -57,6 +57,7 @@ void TForm::UsePresenter() {
         return;
     presentedWindow_ = window->winId();
     presenter_ = platform::NewPresenter(*this, std::make_unique<BackingStorePresenter>(*this));
+    canvas_.NotePainted = presenter_->DrawsPoints();
 }
 
 void TForm::Present(const QRegion& changed) {

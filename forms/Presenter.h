@@ -19,10 +19,12 @@ class Presenter {
     // Shows `region` of `image` at the same place in the window; a null
     // image while nothing is drawn yet.
     virtual void Show(const QImage& image, const QRegion& region) = 0;
-    // The same, where `painted` holds every pixel of `region` that changed
-    // since the last Show, with its color: a presenter whose window system
-    // draws points itself can send those rather than have it read the
-    // image.
+    // Whether this presenter's window system draws points itself, so that
+    // ShowPainted is worth the noting of each pixel written.
+    virtual bool DrawsPoints() const { return false; }
+    // The same as Show, where `painted` holds every pixel of `region` that
+    // changed since the last Show, with its color: sent, they spare the
+    // window system the reading of the image.
     virtual void ShowPainted(const QImage& image, const QRegion& region, const PaintedPoints&) {
         Show(image, region);
     }

@@ -79,7 +79,7 @@ void TCanvas::Replace(const EllipseRequest& request) {
         return;
     WritePending();
     if (!OnFlushDue) {
-        Changed(::ReplaceEllipses(image_, request, rows_, painted_));
+        Changed(Write(request));
         return;
     }
     pending_ = request;
@@ -113,7 +113,14 @@ QImage TCanvas::NewImage(QSize size) const {
 void TCanvas::WritePending() {
     MakePixels();
     if (std::optional<EllipseRequest> request = std::exchange(pending_, std::nullopt))
-        Changed(::ReplaceEllipses(image_, *request, rows_, painted_));
+        Changed(Write(*request));
+}
+
+QRegion TCanvas::Write(const EllipseRequest& request) {
+    painted_.Clear(image_.size());
+    if (!NotePainted)
+        painted_.Spoil();
+    return ::ReplaceEllipses(image_, request, rows_, painted_);
 }
 
 QRegion TCanvas::Flush() {
@@ -122,7 +129,7 @@ QRegion TCanvas::Flush() {
     const bool nothingElse = changed_.isEmpty();
     paintedFlushed_ = false;
     if (std::optional<EllipseRequest> request = std::exchange(pending_, std::nullopt)) {
-        Note(::ReplaceEllipses(image_, *request, rows_, painted_));
+        Note(Write(*request));
         paintedFlushed_ = nothingElse && painted_.Complete();
     }
     return std::exchange(changed_, QRegion());

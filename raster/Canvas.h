@@ -44,7 +44,7 @@ class TCanvas {
     QRegion Flush();
     // Every pixel the region the last Flush returned changed, with its
     // color, when a replacement alone changed them and each color is known;
-    // else null.
+    // else null. Noted only with NotePainted set.
     const PaintedPoints* Painted() const { return paintedFlushed_ ? &painted_ : nullptr; }
     void Rectangle(int x1, int y1, int x2, int y2);
     // Text with the top-left of its first cell at (x, y), on the brush color.
@@ -85,6 +85,9 @@ class TCanvas {
     // gives a null image): the window gives memory the window system reads
     // straight from.
     std::function<QImage(QSize)> NewPixels;
+    // Whether replacements note the pixels they write, for a window system
+    // that draws them itself (Painted).
+    bool NotePainted = false;
 
   private:
     void Replace(const EllipseRequest& request);
@@ -93,6 +96,8 @@ class TCanvas {
     // reference unchanged since.
     bool Continue(const EllipseRequest& request);
     void WritePending();
+    // Writes a replacement now.
+    QRegion Write(const EllipseRequest& request);
     void MakePixels();
     QImage NewImage(QSize size) const;
     // Adds `region` to what the next Flush returns; Changed also tells

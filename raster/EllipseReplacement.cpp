@@ -49,7 +49,6 @@ QRect ReplacementReach(const EllipseRequest& request) {
 
 QRegion ReplaceEllipses(QImage& image, const EllipseRequest& r, EllipseRowCache& cache,
                         PaintedPoints& painted) {
-    painted.Clear();
     if (image.width() == 0 || image.height() == 0)
         return {};
     const std::vector<EllipsePair> pairs = PairUp(r, image.height(), cache);

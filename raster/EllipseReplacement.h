@@ -61,6 +61,7 @@ QRect ReplacementReach(const EllipseRequest& request);
 // returns the pixels changed as rectangles in bands of rows that follow the
 // outlines, for the window to repaint just those.
 // `rows` keeps the spans of shapes met before, for the next replacement;
-// `painted` is given the pixels written, with their colors.
+// `painted`, cleared for the image, is given the pixels written, with their
+// colors.
 QRegion ReplaceEllipses(QImage& image, const EllipseRequest& request, EllipseRowCache& rows,
                         PaintedPoints& painted);

@@ -1,8 +1,11 @@
 #include "PaintedPoints.h"
 
-void PaintedPoints::Clear() {
+#include <cstdint>
+
+void PaintedPoints::Clear(QSize size) {
     for (Color& c : colors_)
         c.size_ = 0;
     count_ = 0;
-    complete_ = true;
+    // Each point's coordinates take 16 bits.
+    complete_ = size.width() <= INT16_MAX + 1 && size.height() <= INT16_MAX + 1;
 }

@@ -7,6 +7,7 @@
 // the window system would then read, and every such line goes from one
 // processor's cache to another's twice a press.
 #include <QRgb>
+#include <QSize>
 
 #include <algorithm>
 #include <cstddef>
@@ -36,9 +37,11 @@ class PaintedPoints {
         std::size_t size_ = 0;
     };
 
-    // For the next replacement; the colors keep their memory.
-    void Clear();
-    // Columns from..to of row y, in `color`; a pixel is written once. A
+    // For the next replacement, into an image of `size`; the colors keep
+    // their memory.
+    void Clear(QSize size);
+    // Columns from..to of row y of the image, in `color`; a pixel is
+    // written once. A
     // press adds thousands of runs of a pixel or two: inline, and no more
     // than a store per pixel.
     [[gnu::always_inline]] void Add(int y, int from, int to, QRgb color) {
@@ -46,7 +49,7 @@ class PaintedPoints {
             return;
         const auto n = std::size_t(to - from + 1);
         count_ += n;
-        if (count_ > kMost || from < 0 || y < 0 || to > INT16_MAX || y > INT16_MAX) [[unlikely]] {
+        if (count_ > kMost) [[unlikely]] {
             Spoil();
             return;
         }

@@ -29,7 +29,7 @@ struct ReplacementTarget {
 
     QRgb* Line(int y) const { return reinterpret_cast<QRgb*>(Bits + y * Stride); }
     // Columns from..to of row y in `color`.
-    void Fill(QRgb* line, int y, int from, int to, QRgb color) {
+    [[gnu::always_inline]] void Fill(QRgb* line, int y, int from, int to, QRgb color) {
         FillRun(line, from, to, color);
         Painted.Add(y, from, to, color);
     }

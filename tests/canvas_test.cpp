@@ -314,6 +314,7 @@ class CanvasTest : public QObject {
             under.Take(reference.Image(), reference.Ground());
             canvas.Pen.Width = random.bounded(0, 6);
             canvas.OnFlushDue = [] {};
+            canvas.NotePainted = true;
             int x = 120, y = 80, r = random.bounded(5, 60);
             auto group = [&] {
                 // A central circle and two small ones beside it, some off the image.
@@ -360,11 +361,13 @@ class CanvasTest : public QObject {
     }
 
     // Anything else drawn before the flush is told of by the region alone.
+    // So is a replacement whose points no window asked for.
     void otherDrawingLeavesNoPoints() {
         TCanvas reference = WhiteCanvas(200, 100);
         TCanvas canvas;
         canvas.Assign(reference);
         canvas.OnFlushDue = [] {};
+        canvas.NotePainted = true;
         canvas.Flush();
         canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, reference);
         canvas.Flush();
@@ -373,6 +376,11 @@ class CanvasTest : public QObject {
         QVERIFY(canvas.Painted()); // as a press has them
         canvas.ReplaceEllipses({EllipseBox{9, 9, 51, 51}}, {EllipseBox{10, 10, 50, 50}}, reference);
         canvas.TextOut(100, 10, QStringLiteral("GO"));
+        canvas.Flush();
+        QVERIFY(!canvas.Painted());
+        // Nor are pixels noted where no window draws them.
+        canvas.NotePainted = false;
+        canvas.ReplaceEllipses({}, {EllipseBox{10, 10, 50, 50}}, reference);
         canvas.Flush();
         QVERIFY(!canvas.Painted());
     }

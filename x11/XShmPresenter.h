@@ -45,6 +45,7 @@ class XShmPresenter final : public Presenter {
     // the server no longer pass those rows' cache lines to each other.
     void ShowPainted(const QImage& image, const QRegion& region,
                      const PaintedPoints& painted) override;
+    bool DrawsPoints() const override { return true; }
     // Put is on the screen once the server reads it; a Show that went to
     // the backing store for want of a window to put it in is painted now.
     // What lies under the controls waits for Qt's next pass, with them.
