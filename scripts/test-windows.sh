@@ -60,6 +60,11 @@ mkdir -p "$build/temp"
 for name in TEMP TMP; do
   wine reg add 'HKCU\Environment' /v "$name" /t REG_SZ /d "$(windows_path "$PWD/$build/temp")" /f >/dev/null
 done
+# A program that crashes starts wine's debugger, which then waits on a
+# crash dialog nobody sees, holding the test's output open: the test would
+# hang until ctest's timeout. Without the dialog the debugger prints the
+# backtrace and the program ends, and its test fails.
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
 wineserver -w
 # On the offscreen platform Qt takes its fonts from a folder, not from the
 # system: the same IPA face the tests draw with on Linux. The texts in
