@@ -41,9 +41,8 @@ class PaintedPoints {
     // their memory.
     void Clear(QSize size);
     // Columns from..to of row y of the image, in `color`; a pixel is
-    // written once. A
-    // press adds thousands of runs of a pixel or two: inline, and no more
-    // than a store per pixel.
+    // written once. A press adds thousands of runs of a pixel or two:
+    // inline, and no more than a store per pixel.
     [[gnu::always_inline]] void Add(int y, int from, int to, QRgb color) {
         if (from > to || !complete_)
             return;
@@ -65,7 +64,6 @@ class PaintedPoints {
     void Spoil() { complete_ = false; }
 
     bool Complete() const { return complete_; }
-    std::size_t Count() const { return count_; }
     // Some colors may have no points.
     const std::vector<Color>& Colors() const { return colors_; }
 
