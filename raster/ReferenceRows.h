@@ -31,8 +31,7 @@ class ReferenceRows {
             StartRow(y);
         // Most runs lie in the uniform ground on either side of the detail.
         if (from >= areaLeft_ && to <= areaRight_ && (to < detailLeft_ || from > detailRight_)) {
-            std::fill(out + from, out + to + 1, color_);
-            painted.Add(y, from, to, color_);
+            Fill(out, y, from, to, color_, painted);
             return;
         }
         int x = Fill(out, y, from, std::min(to, areaLeft_ - 1), ground_, painted);

@@ -260,7 +260,7 @@ void XShmPresenter::ShowPainted(const QImage& image, const QRegion& region,
     // Points change only what they cover: the rest of the region must be on
     // the screen already, none of it lost to an exposure not yet put again
     // (a put covers all of that) nor under a control (the backing store's).
-    if (!Serves(shown_) || shown_.constBits() != image.constBits() || !painted.Complete() ||
+    if (!Serves(shown_) || shown_.constBits() != image.constBits() ||
         canvasWindow_->Controls().boundingRect().intersects(box) || !owed_.Take(region).isEmpty()) {
         Show(image, region);
         return;
