@@ -57,16 +57,66 @@ constexpr std::size_t ColumnIndex(std::string_view name) {
     throw "no such record column"; // a compile-time error where used in a constant
 }
 
-// The header line, without its line end: the 20 columns, then the design's
-// and the viewing distance where the session records them.
-inline std::string HeaderLine(bool designed = false, bool viewingDistance = false) {
+// A forced-choice record, a kind of its own: one row per answer. The
+// identity and screen columns of an adjustment record, then what the
+// procedure chose and what was answered. test_offset is the adjustable
+// central radius minus the reference one, in pixels; answer is "left" or
+// "right", the side whose central circle looked larger; staircase is "above"
+// or "below" in a staircase session and empty otherwise; reversal is 1 where
+// the staircase turned. exposure_ms is the exposure asked for and shown_ms
+// the time the figures were on the screen, both empty without a limit. The
+// psi columns hold the posterior's PSE (as a test offset, px) and its 95 %
+// interval after the answer, empty for the other procedures. A designed
+// session adds the design's columns, then the viewing distance where given,
+// as an adjustment record does.
+inline constexpr std::array<std::string_view, 25> ChoiceColumns = {
+    "participant",
+    "session",
+    "trial",
+    "practice",
+    "started_at",
+    "response_ms",
+    "client_width",
+    "client_height",
+    "screen_dpi",
+    "mm_per_px",
+    "platform",
+    "seed",
+    "version",
+    "procedure",
+    "staircase",
+    "test_offset",
+    "left_diameter_px",
+    "right_diameter_px",
+    "answer",
+    "reversal",
+    "exposure_ms",
+    "shown_ms",
+    "psi_pse",
+    "psi_pse_low",
+    "psi_pse_high",
+};
+
+// The position of a forced-choice column by name.
+constexpr std::size_t ChoiceColumnIndex(std::string_view name) {
+    for (std::size_t i = 0; i < ChoiceColumns.size(); ++i)
+        if (ChoiceColumns[i] == name)
+            return i;
+    throw "no such forced-choice record column";
+}
+
+// `columns`, then the design's and the viewing distance where the session
+// records them, as a header line without its line end.
+template <std::size_t N>
+std::string JoinHeader(const std::array<std::string_view, N>& columns, bool designed,
+                       bool viewingDistance) {
     std::string line;
     const auto add = [&line](std::string_view name) {
         if (!line.empty())
             line += ',';
         line += name;
     };
-    for (std::string_view name : Columns)
+    for (std::string_view name : columns)
         add(name);
     if (designed) {
         for (std::string_view name : DesignColumns)
@@ -75,6 +125,16 @@ inline std::string HeaderLine(bool designed = false, bool viewingDistance = fals
     if (viewingDistance)
         add(ViewingDistanceColumn);
     return line;
+}
+
+// The header line of an adjustment record, without its line end.
+inline std::string HeaderLine(bool designed = false, bool viewingDistance = false) {
+    return JoinHeader(Columns, designed, viewingDistance);
+}
+
+// The header line of a forced-choice record, without its line end.
+inline std::string ChoiceHeaderLine(bool designed = false, bool viewingDistance = false) {
+    return JoinHeader(ChoiceColumns, designed, viewingDistance);
 }
 
 } // namespace record
