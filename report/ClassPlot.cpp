@@ -7,7 +7,9 @@
 #include <QBuffer>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 
 namespace report {
@@ -56,6 +58,25 @@ QByteArray Svg(QGraphicsScene& scene, QSize size) {
     return bytes;
 }
 
+// A page the plot's size, at the PNG's resolution, so that it prints at the
+// size the PNG shows at.
+QByteArray Pdf(QGraphicsScene& scene, QSize size) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setResolution(96);
+        writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(),
+                                     QPageSize::ExactMatch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(QString::fromStdString(
+            text::translate("ptalvik-report", "Matched left diameter per participant")));
+        Draw(scene, writer, size);
+    }
+    return bytes;
+}
+
 } // namespace
 
 QByteArray PlotClass(const std::vector<Group>& groups, const ClassSummary& summary,
@@ -66,7 +87,15 @@ QByteArray PlotClass(const std::vector<Group>& groups, const ClassSummary& summa
     scene.addItem(chart); // the scene owns it now
     chart->setGeometry(QRectF(QPointF(0, 0), size));
     chart->setBackgroundRoundness(0);
-    return format == PlotFormat::Png ? Png(scene, size) : Svg(scene, size);
+    switch (format) {
+    case PlotFormat::Svg:
+        return Svg(scene, size);
+    case PlotFormat::Pdf:
+        return Pdf(scene, size);
+    case PlotFormat::Png:
+        break;
+    }
+    return Png(scene, size);
 }
 
 } // namespace report

@@ -9,13 +9,13 @@
 
 namespace report {
 
-enum class PlotFormat { Png, Svg };
+enum class PlotFormat { Png, Svg, Pdf };
 
 // Whether this build draws the plot: not where Qt came without Charts and
 // SVG (the Windows build's own Qt).
 bool PlotDrawn();
 
-// The plot as the contents of a PNG or SVG file. Draws with Qt Charts, so a
+// The plot as the contents of a PNG, SVG or PDF file. Draws with Qt Charts, so a
 // QApplication must exist (the offscreen platform will do). `summary` is
 // `groups` summarized.
 QByteArray PlotClass(const std::vector<Group>& groups, const ClassSummary& summary,

@@ -2,7 +2,9 @@
 
 #include "Translate.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -16,6 +18,12 @@ const QString kNoneSet = QStringLiteral("ja");
 const QString kOtherwise = QStringLiteral("en");
 
 QTranslator& Translation() {
+    static QTranslator translation;
+    return translation;
+}
+
+// Qt's own texts (the file dialog's buttons), from Qt's translations.
+QTranslator& QtTranslation() {
     static QTranslator translation;
     return translation;
 }
@@ -105,6 +113,15 @@ QString SetUpLanguage(std::vector<std::string>& arguments) {
     if (missing)
         return QString::fromStdString(text::translate("Language", "--language needs a value"));
     return known || (!option && variable.isEmpty()) ? QString() : NotTranslated(where, asked);
+}
+
+void TranslateQtTexts() {
+    QCoreApplication::installTranslator(&Translation());
+    const QString language = Translation().language().section(QLatin1Char('_'), 0, 0);
+    if (!language.isEmpty() &&
+        QtTranslation().load(QStringLiteral("qtbase_") + language,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtTranslation());
 }
 
 QString qtext::translate(const char* context, const char* source) {
