@@ -3,19 +3,33 @@
 #include "translations/Translate.h"
 
 #include "ClassChart.h"
+#include "PlotScene.h"
+#include "PlotSvg.h"
 
 #include <QBuffer>
-#include <QGraphicsScene>
 #include <QImage>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 namespace report {
 
 bool PlotDrawn() {
     return true;
+}
+
+std::vector<PlotFormat> PlotFormats() {
+    std::vector<PlotFormat> formats = {PlotFormat::Png, PlotFormat::Pdf};
+    if (SvgDrawn())
+        formats.push_back(PlotFormat::Svg);
+    return formats;
+}
+
+void DrawScene(QGraphicsScene& scene, QPaintDevice& device, QSize size) {
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
 }
 
 namespace {
@@ -25,16 +39,10 @@ QSize PlotSize(std::size_t columns) {
     return QSize(std::max(640, 120 + 36 * static_cast<int>(columns)), 480);
 }
 
-void Draw(QGraphicsScene& scene, QPaintDevice& device, QSize size) {
-    QPainter painter(&device);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
-}
-
 QByteArray Png(QGraphicsScene& scene, QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
-    Draw(scene, image, size);
+    DrawScene(scene, image, size);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -42,24 +50,8 @@ QByteArray Png(QGraphicsScene& scene, QSize size) {
     return bytes;
 }
 
-QByteArray Svg(QGraphicsScene& scene, QSize size) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size);
-    // The PNG's resolution, so that the text is the same size in both and a
-    // reader shows the SVG at the PNG's size.
-    generator.setResolution(96);
-    generator.setViewBox(QRect(QPoint(0, 0), size));
-    generator.setTitle(QString::fromStdString(
-        text::translate("ptalvik-report", "Matched left diameter per participant")));
-    Draw(scene, generator, size);
-    return bytes;
-}
-
-// A page the plot's size, at the PNG's resolution, so that it prints at the
-// size the PNG shows at.
+// Lines, dots and text as vectors on one page the chart's size, drawn in
+// the PNG's pixels (96 to the inch), so that both show the same plot.
 QByteArray Pdf(QGraphicsScene& scene, QSize size) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -67,12 +59,13 @@ QByteArray Pdf(QGraphicsScene& scene, QSize size) {
     {
         QPdfWriter writer(&buffer);
         writer.setResolution(96);
-        writer.setPageSize(QPageSize(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(),
-                                     QPageSize::ExactMatch));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        const QPageSize page(QSizeF(size) * 72.0 / 96.0, QPageSize::Point, QString(),
+                             QPageSize::ExactMatch);
+        writer.setPageLayout(QPageLayout(page, QPageLayout::Portrait, QMarginsF()));
         writer.setTitle(QString::fromStdString(
             text::translate("ptalvik-report", "Matched left diameter per participant")));
-        Draw(scene, writer, size);
+        writer.setCreator(QStringLiteral("ptalvik-report"));
+        DrawScene(scene, writer, size);
     }
     return bytes;
 }
@@ -88,10 +81,10 @@ QByteArray PlotClass(const std::vector<Group>& groups, const ClassSummary& summa
     chart->setGeometry(QRectF(QPointF(0, 0), size));
     chart->setBackgroundRoundness(0);
     switch (format) {
-    case PlotFormat::Svg:
-        return Svg(scene, size);
     case PlotFormat::Pdf:
         return Pdf(scene, size);
+    case PlotFormat::Svg:
+        return SvgPlot(scene, size);
     case PlotFormat::Png:
         break;
     }

@@ -17,6 +17,11 @@ const QString kResourceFolder = QStringLiteral(":/i18n");
 const QString kNoneSet = QStringLiteral("ja");
 const QString kOtherwise = QStringLiteral("en");
 
+QString& Chosen() {
+    static QString chosen = kOtherwise;
+    return chosen;
+}
+
 QTranslator& Translation() {
     static QTranslator translation;
     return translation;
@@ -107,8 +112,10 @@ QString SetUpLanguage(std::vector<std::string>& arguments) {
         language = asked;
     else if (translated.contains(variable))
         language = variable;
-    if (Translation().load(QStringLiteral("ptalvik_") + language, kResourceFolder))
+    if (Translation().load(QStringLiteral("ptalvik_") + language, kResourceFolder)) {
         text::SetLookup(Lookup);
+        Chosen() = language;
+    }
     // Read only once the language is set, so that it speaks it.
     if (missing)
         return QString::fromStdString(text::translate("Language", "--language needs a value"));
@@ -117,11 +124,13 @@ QString SetUpLanguage(std::vector<std::string>& arguments) {
 
 void TranslateQtTexts() {
     QCoreApplication::installTranslator(&Translation());
-    const QString language = Translation().language().section(QLatin1Char('_'), 0, 0);
-    if (!language.isEmpty() &&
-        QtTranslation().load(QStringLiteral("qtbase_") + language,
+    if (QtTranslation().load(QStringLiteral("qtbase_") + ChosenLanguage(),
                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&QtTranslation());
+}
+
+QString ChosenLanguage() {
+    return Chosen();
 }
 
 QString qtext::translate(const char* context, const char* source) {

@@ -86,8 +86,9 @@ QString ResultsModel::TabSeparated() const {
         QStringList cells;
         for (int column = 0; column < columnCount(); ++column) {
             const QModelIndex at = index(row, column);
-            cells << clean(column == 0 ? RowKindTitle(data(at, kFigureRole).toString().toStdString())
-                                       : data(at, kFigureRole).toString());
+            cells << clean(column == 0
+                               ? RowKindTitle(data(at, kFigureRole).toString().toStdString())
+                               : data(at, kFigureRole).toString());
         }
         lines << cells.join(QLatin1Char('\t'));
     }

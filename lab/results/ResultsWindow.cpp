@@ -37,6 +37,14 @@ PendingFile Pending(const QString& path, const QByteArray& bytes) {
             }};
 }
 
+// "png", "pdf" and the others this build writes.
+QStringList PlotSuffixes() {
+    QStringList suffixes;
+    for (const report::PlotFormat format : report::PlotFormats())
+        suffixes << QString::fromLatin1(report::PlotSuffix(format));
+    return suffixes;
+}
+
 QString Save(const QString& path, const std::string& text) {
     return SaveFiles({Pending(path, QByteArray::fromStdString(text))});
 }
@@ -73,8 +81,10 @@ ResultsWindow::ResultsWindow(QWidget* parent)
                 tr("Record files (*.csv)"));
     });
     connect(ui_->actionSavePlot, &QAction::triggered, this, [this] {
-        AskSave(&ResultsWindow::SavePlot, tr("Save Plot"),
-                tr("PNG images (*.png);;PDF documents (*.pdf);;SVG images (*.svg)"));
+        QStringList filters;
+        for (const QString& suffix : PlotSuffixes())
+            filters << tr("%1 files (*.%2)").arg(suffix.toUpper(), suffix);
+        AskSave(&ResultsWindow::SavePlot, tr("Save Plot"), filters.join(QStringLiteral(";;")));
     });
     connect(ui_->actionQuit, &QAction::triggered, this, &QWidget::close);
     connect(ui_->actionCopy, &QAction::triggered, this, &ResultsWindow::CopyTable);
@@ -166,18 +176,15 @@ QString ResultsWindow::SaveMerged(const QString& path) const {
 }
 
 QString ResultsWindow::SavePlot(const QString& path) const {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    report::PlotFormat format = report::PlotFormat::Png;
-    if (suffix == QLatin1String("pdf"))
-        format = report::PlotFormat::Pdf;
-    else if (suffix == QLatin1String("svg"))
-        format = report::PlotFormat::Svg;
-    else if (suffix != QLatin1String("png"))
-        return tr("a plot is saved as .png, .pdf or .svg, not %1").arg(path);
+    const std::vector<report::PlotFormat> built = report::PlotFormats();
+    const std::optional<report::PlotFormat> format = report::PlotFormatOfName(path);
+    if (!format || std::find(built.begin(), built.end(), *format) == built.end())
+        return tr("a plot is saved as %1, not %2")
+            .arg(PlotSuffixes().join(QStringLiteral(", ")), QDir::toNativeSeparators(path));
     if (shown_->Figures->Groups.empty())
         return tr("no trials to plot yet");
     return SaveFiles({Pending(
-        path, report::PlotClass(shown_->Figures->Groups, shown_->Figures->Summary, format))});
+        path, report::PlotClass(shown_->Figures->Groups, shown_->Figures->Summary, *format))});
 }
 
 void ResultsWindow::CopyTable() const {

@@ -5,6 +5,7 @@
 #include "lab/results/ProblemsModel.h"
 #include "lab/results/ResultsModel.h"
 #include "lab/results/ResultsWindow.h"
+#include "report/ClassPlot.h"
 #include "session/RecordColumns.h"
 
 #include <QClipboard>
@@ -312,8 +313,13 @@ class ResultsWindowTest : public QObject {
 
         QCOMPARE(window->SavePlot(out + "/plot.pdf"), QString());
         QVERIFY(Contents(out + "/plot.pdf").startsWith("%PDF-"));
-        QCOMPARE(window->SavePlot(out + "/plot.svg"), QString());
-        QVERIFY(Contents(out + "/plot.svg").contains("<svg"));
+        const std::vector<report::PlotFormat> built = report::PlotFormats();
+        if (std::find(built.begin(), built.end(), report::PlotFormat::Svg) != built.end()) {
+            QCOMPARE(window->SavePlot(out + "/plot.svg"), QString());
+            QVERIFY(Contents(out + "/plot.svg").contains("<svg"));
+        } else {
+            QVERIFY(!window->SavePlot(out + "/plot.svg").isEmpty());
+        }
         QVERIFY(!window->SavePlot(out + "/plot.gif").isEmpty());
         QVERIFY(!QFile::exists(out + "/plot.gif"));
         // A folder that is not there: said, and nothing written.
