@@ -68,6 +68,13 @@ const std::set<std::string> kValued = {
     "screen-width-mm"};
 const std::set<std::string> kFlags = {"help", "version"};
 
+// The next argument is a value, not an option: levels and the like may
+// begin with a minus sign.
+bool IsValue(const std::string& argument) {
+    return argument.rfind('-', 0) != 0 ||
+           (argument.size() > 1 && argument[1] >= '0' && argument[1] <= '9');
+}
+
 // The options as given, by name without dashes; an error message otherwise.
 std::variant<std::map<std::string, std::string>, UsageError>
 ReadOptions(const std::vector<std::string>& arguments) {
@@ -85,7 +92,7 @@ ReadOptions(const std::vector<std::string>& arguments) {
                                          {Quoted(argument)})};
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(2, equals - 2);
-        if (!kValued.count(name) && !kFlags.count(name))
+        if (!kValued.count(name) && !kFlags.count(name) && !ChoiceOptionNames().count(name))
             return UsageError{text::Fill(text::translate("ptalvik", "unknown option %1"),
                                          {Quoted(argument.substr(0, equals))})};
         if (given.count(name))
@@ -98,7 +105,7 @@ ReadOptions(const std::vector<std::string>& arguments) {
             given[name];
         } else if (equals != std::string::npos) {
             given[name] = argument.substr(equals + 1);
-        } else if (i + 1 < arguments.size() && arguments[i + 1].rfind('-', 0) != 0) {
+        } else if (i + 1 < arguments.size() && IsValue(arguments[i + 1])) {
             given[name] = arguments[++i];
         } else {
             return UsageError{text::Fill(text::translate("ptalvik", "--%1 needs a value"), {name})};
@@ -154,9 +161,11 @@ std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>
                                            "and their starts"),
                 {name})};
     }
-    if (given.count("repeat") && !designed)
+    // Forced choice has been checked on its own by now.
+    const bool forcedChoice = given.count("procedure") && given.at("procedure") != "adjustment";
+    if (given.count("repeat") && !designed && !forcedChoice)
         return UsageError{text::translate("ptalvik", "--repeat needs --design DESIGN.csv")};
-    if (given.count("seed") && !given.count("start") && !designed)
+    if (given.count("seed") && !given.count("start") && !designed && !forcedChoice)
         return UsageError{
             text::translate("ptalvik", "--seed needs --start random or --design DESIGN.csv")};
     if (designed && given.at("design").empty())
@@ -268,9 +277,11 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
         return HelpRequest{};
     if (given.count("version"))
         return VersionRequest{};
+    SessionOptions options;
+    if (const auto error = ReadChoiceOptions(given, options.Choice))
+        return UsageError{*error};
     if (const auto error = CheckPairings(given))
         return *error;
-    SessionOptions options;
     if (!given.count("record"))
         return options;
     options.RecordPath = given.at("record");
