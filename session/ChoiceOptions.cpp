@@ -92,7 +92,7 @@ std::optional<std::string> CheckPairings(const std::map<std::string, std::string
             return text::Fill(text::translate("ptalvik", "--%1 does not go with --procedure %2"),
                               {name, procedure});
     }
-    if (!given.count("record"))
+    if (!given.count("record") && !given.count("session-dialog"))
         return Needs("procedure", "--record FILE.csv");
     if (!given.count("levels"))
         return Needs("procedure " + procedure, "--levels");

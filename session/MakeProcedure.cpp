@@ -1,9 +1,11 @@
 #include "MakeProcedure.h"
 
 #include "ConstantStimuli.h"
+#include "PsiProcedure.h"
 #include "Staircase.h"
 #include "translations/Translate.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace session {
@@ -74,9 +76,18 @@ MakeProcedure(const ChoiceOptions& options, std::int32_t baseRadius, std::uint32
         settings.Floor = 1 - baseRadius;
         return std::make_unique<Staircase>(std::move(settings), seed);
     }
-    default:
-        return text::translate("ptalvik", "this procedure is not available in this build");
+    case ProcedureKind::Psi: {
+        const auto [lowest, highest] = std::minmax_element(offsets.begin(), offsets.end());
+        if (*lowest == *highest)
+            return text::Fill(text::translate("ptalvik", "the levels of psi all round to %1 px "
+                                                         "on this screen: give a wider range"),
+                              {std::to_string(*lowest)});
+        return std::make_unique<PsiProcedure>(*lowest, *highest, options.Trials);
     }
+    case ProcedureKind::Adjustment:
+        break;
+    }
+    return text::translate("ptalvik", "adjustment has no forced choices");
 }
 
 } // namespace session

@@ -5,6 +5,7 @@
 #include "ChoiceOptions.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,13 +28,21 @@ struct SessionOptions {
     ChoiceOptions Choice;              // adjustment unless --procedure says otherwise
 };
 
+// ptalvik --session-dialog: the session is set up in a dialog. The options
+// given beside it, each checked as on the command line, fill their fields
+// and fix them.
+struct DialogRequest {
+    std::map<std::string, std::string> Fixed; // by the option's name without dashes
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 struct UsageError {
     std::string Message; // one line
 };
 
-using Command = std::variant<SessionOptions, HelpRequest, VersionRequest, UsageError>;
+using Command =
+    std::variant<SessionOptions, DialogRequest, HelpRequest, VersionRequest, UsageError>;
 
 // `arguments` without the program's own name.
 Command ParseArguments(const std::vector<std::string>& arguments);
