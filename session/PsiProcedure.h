@@ -10,8 +10,7 @@ namespace session {
 
 class PsiProcedure : public Procedure {
   public:
-    PsiProcedure(int lowest, int highest, int trials)
-        : psi_(lowest, highest), trials_(trials) {}
+    PsiProcedure(int lowest, int highest, int trials) : psi_(lowest, highest), trials_(trials) {}
 
     const char* Name() const override { return "psi"; }
     bool Finished() const override { return taken_ >= trials_; }

@@ -8,6 +8,43 @@
 
 namespace session {
 
+namespace {
+
+std::string ForcedChoiceUsage() {
+    return text::translate(
+        "ptalvik", "\n"
+                   "Forced choice, in place of N and M: at a size the procedure chooses, press\n"
+                   "the Left arrow key where the left central circle looks larger, the Right\n"
+                   "arrow key where the right one does (or click the buttons for them); each\n"
+                   "answer is a row of FILE.csv at once, and the next trial follows the blank.\n"
+                   "       ptalvik --record FILE.csv --participant ID --procedure constant\n"
+                   "               --levels L [--repeat R] [--seed S] [--blank-ms T] [...]\n"
+                   "       ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S\n"
+                   "               [--reversals N] [--max-trials N]\n"
+                   "       ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N\n"
+                   "\n"
+                   "  --procedure P      adjustment (the default), constant, staircase or psi\n"
+                   "  --levels L         test offsets (the adjustable central radius minus the\n"
+                   "                     reference's) as A:B:STEP or a list A,B,C, in pixels of\n"
+                   "                     radius or in percent of the reference diameter\n"
+                   "                     (-20%:20%:5%), rounded to whole pixels on this screen;\n"
+                   "                     a staircase's two starts; psi's range\n"
+                   "  --repeat R         constant: each level R times, in blocks shuffled from\n"
+                   "                     the seed (default 1)\n"
+                   "  --steps S          staircase: step sizes as L is written, the next taken at\n"
+                   "                     each reversal (4,2,1); up and down apart as UP/DOWN\n"
+                   "                     (4,2/2,1)\n"
+                   "  --reversals N      staircase: each of its two staircases stops at N\n"
+                   "                     reversals (default 8)\n"
+                   "  --max-trials N     staircase: the session stops at N trials (default 100)\n"
+                   "  --trials N         psi: the session's trials\n"
+                   "  --blank-ms T       the white ground between trials, in ms (default 500)\n"
+                   "  --break-every K    a pause after every K trials, which GO ends\n"
+                   "  --exposure-ms T    the figures give way to the white ground after T ms\n");
+}
+
+} // namespace
+
 std::string Usage() {
     return text::translate(
                "ptalvik",
@@ -47,7 +84,8 @@ std::string Usage() {
                            "\n"
                            "Labels (ID, S) take the letters and digits of any script, Japanese\n"
                            "names among them; never a first character that a spreadsheet takes\n"
-                           "for a formula, nor a path separator or a control character.\n");
+                           "for a formula, nor a path separator or a control character.\n") +
+           ForcedChoiceUsage();
 }
 
 namespace {

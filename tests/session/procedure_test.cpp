@@ -171,6 +171,37 @@ class ProcedureTest : public QObject {
         QVERIFY(order.find('a') != std::string::npos && order.find('b') != std::string::npos);
     }
 
+    void psiRunsItsTrialsAndEstimatesEachTime() {
+        ChoiceOptions options;
+        options.Kind = ProcedureKind::Psi;
+        options.Levels = {{-20, false}, {20, false}};
+        options.Trials = 60;
+        auto made = MakeProcedure(options, 50, 1);
+        auto& psi = *std::get<std::unique_ptr<Procedure>>(made);
+        QCOMPARE(psi.Name(), "psi");
+        int trials = 0;
+        Outcome last;
+        while (!psi.Finished()) {
+            const Offer offer = psi.Next();
+            QVERIFY(offer.Offset >= -20 && offer.Offset <= 20 && offer.Staircase.empty());
+            last = psi.Take(offer.Offset > 3);
+            QVERIFY(last.Estimate && !last.Reversal);
+            QVERIFY(last.Estimate->Low <= last.Estimate->Pse &&
+                    last.Estimate->Pse <= last.Estimate->High);
+            ++trials;
+        }
+        QCOMPARE(trials, 60);
+        // A noiseless observer: the true point of equality lies between 3 and 4.
+        QVERIFY2(last.Estimate->Low <= 4 && last.Estimate->High >= 3 &&
+                     std::abs(last.Estimate->Pse - 3.5) < 1.5,
+                 qPrintable(QStringLiteral("%1 [%2, %3]")
+                                .arg(last.Estimate->Pse)
+                                .arg(last.Estimate->Low)
+                                .arg(last.Estimate->High)));
+        options.Levels = {{1, true}, {2, true}}; // both 0 px on a 20 px radius
+        QVERIFY(std::holds_alternative<std::string>(MakeProcedure(options, 20, 1)));
+    }
+
     void amountsMadePixels_data() {
         QTest::addColumn<QString>("level");
         QTest::addColumn<int>("baseRadius");
