@@ -1,6 +1,7 @@
 #include "RecordFile.h"
 
 #include "CellChecks.h"
+#include "ChoiceRows.h"
 #include "CsvReading.h"
 #include "session/RecordColumns.h"
 #include "translations/Translate.h"
@@ -50,11 +51,10 @@ std::string Shown(const std::string& cell) {
     return cell.size() > shown.size() ? shown + "..." : shown;
 }
 
-// Every cell of a complete row checked against its column; the first
-// problem, as a message, or the row as a trial.
-std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecord& row,
-                                         RecordShape shape,
-                                         const std::vector<std::string_view>& columns) {
+// Every cell of a complete row checked against its column: the first
+// problem, as a message.
+std::optional<InputError> CellsProblem(const std::string& path, const CsvRecord& row,
+                                       const std::vector<std::string_view>& columns) {
     for (std::size_t i = 0; i < row.Fields.size(); ++i) {
         if (const auto problem = CellProblem(columns[i], row.Fields[i]))
             return InputError{
@@ -63,6 +63,11 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
                            {std::to_string(i + 1), std::string(columns[i]), Shown(row.Fields[i]),
                             *problem})};
     }
+    return std::nullopt;
+}
+
+// A complete row of an adjustment record as a trial.
+Trial RowTrial(const std::string& path, const CsvRecord& row, RecordShape shape) {
     const auto cell = [&row](std::string_view column) -> const std::string& {
         return row.Fields[record::ColumnIndex(column)];
     };
@@ -83,6 +88,41 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
     trial.Cells = row.Fields;
     trial.Where = path + ':' + std::to_string(row.Line);
     return trial;
+}
+
+// Whether `row` is a whole row of the other kind of record: one file holds
+// answers of one kind, and such a row is not one cut short.
+bool OtherKindRow(const CsvRecord& row, RecordShape shape) {
+    for (const RecordShape other : AllShapes()) {
+        if (other.Choice == shape.Choice)
+            continue;
+        const std::vector<std::string_view> columns = ShapeColumns(other);
+        if (columns.size() != row.Fields.size())
+            continue;
+        bool fits = true;
+        for (std::size_t i = 0; i < columns.size() && fits; ++i)
+            fits = !CellProblem(columns[i], row.Fields[i]);
+        if (fits)
+            return true;
+    }
+    return false;
+}
+
+// A complete row checked and added to `file`, or why it cannot be.
+std::optional<InputError> AddRow(const std::string& path, const CsvRecord& row,
+                                 const std::vector<std::string_view>& columns, RecordFile& file) {
+    if (auto problem = CellsProblem(path, row, columns))
+        return problem;
+    if (!file.Shape.Choice) {
+        file.Trials.push_back(RowTrial(path, row, file.Shape));
+        return std::nullopt;
+    }
+    auto answer = ChoiceRow(row.Fields, file.Shape);
+    if (const auto* problem = std::get_if<std::string>(&answer))
+        return InputError{At(path, row.Line) + *problem};
+    ChoiceTrial& trial = file.Choices.emplace_back(std::move(std::get<ChoiceTrial>(answer)));
+    trial.Where = path + ':' + std::to_string(row.Line);
+    return std::nullopt;
 }
 
 } // namespace
@@ -110,6 +150,16 @@ std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
     const std::size_t columns = names.size();
     for (std::size_t i = 1; i < csv.Records.size(); ++i) {
         const CsvRecord& row = csv.Records[i];
+        if (row.Fields.size() != columns && OtherKindRow(row, *shape))
+            return InputError{
+                At(path, row.Line) +
+                (shape->Choice
+                     ? text::translate("ptalvik-report",
+                                       "a row of an adjustment record in a forced-choice record: "
+                                       "a record file holds one kind")
+                     : text::translate("ptalvik-report",
+                                       "a row of a forced-choice record in an adjustment record: "
+                                       "a record file holds one kind"))};
         if (row.Fields.size() > columns)
             return InputError{
                 At(path, row.Line) +
@@ -125,10 +175,8 @@ std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
                            {std::to_string(row.Fields.size()), std::to_string(columns)}));
             continue;
         }
-        auto trial = RowTrial(path, row, *shape, names);
-        if (auto* error = std::get_if<InputError>(&trial))
+        if (auto error = AddRow(path, row, names, file))
             return std::move(*error);
-        file.Trials.push_back(std::move(std::get<Trial>(trial)));
     }
     if (csv.UnendedLine != 0)
         file.Skipped.push_back(At(path, csv.UnendedLine) +

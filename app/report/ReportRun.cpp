@@ -3,6 +3,7 @@
 #include "translations/Translate.h"
 
 #include "app/common/SavedFiles.h"
+#include "report/ChoiceFormats.h"
 #include "report/ConditionFigures.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
@@ -30,6 +31,7 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
 
 struct Inputs {
     std::vector<report::Trial> Trials;
+    std::vector<report::ChoiceTrial> Choices;
     std::vector<std::string> Skipped;
     std::vector<report::RecordShape> Shapes; // per file
 };
@@ -72,6 +74,7 @@ std::variant<Inputs, report::InputError> ReadInputs(const QStringList& paths) {
         auto& read = std::get<report::RecordFile>(file);
         inputs.Shapes.push_back(read.Shape);
         std::move(read.Trials.begin(), read.Trials.end(), std::back_inserter(inputs.Trials));
+        std::move(read.Choices.begin(), read.Choices.end(), std::back_inserter(inputs.Choices));
         std::move(read.Skipped.begin(), read.Skipped.end(), std::back_inserter(inputs.Skipped));
     }
     if (auto mixed = MixedDesigns(paths, inputs))
@@ -92,7 +95,26 @@ QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Gro
     return report::PlotClass(groups, summary, request.Plot);
 }
 
-std::string Printed(OutputFormat format, const report::ClassSummary& summary) {
+std::string AdjustmentPrinted(OutputFormat format, const report::ClassSummary& summary);
+
+// The forced choice's figures after the adjustment's, where there are any.
+std::string Printed(OutputFormat format, const report::ClassSummary* summary,
+                    const std::optional<report::ChoiceSummary>& choice) {
+    if (choice) {
+        switch (format) {
+        case OutputFormat::Csv:
+            return report::ChoiceCsvReport(summary, *choice);
+        case OutputFormat::Json:
+            return report::ChoiceJsonReport(summary, *choice);
+        case OutputFormat::Text:
+            break;
+        }
+        return report::ChoiceTextReport(summary, *choice);
+    }
+    return AdjustmentPrinted(format, *summary);
+}
+
+std::string AdjustmentPrinted(OutputFormat format, const report::ClassSummary& summary) {
     switch (format) {
     case OutputFormat::Csv:
         return report::CsvTable(summary);
@@ -119,8 +141,12 @@ int RunReport(const ReportRequest& request, char* programPath) {
     const Inputs& inputs = std::get<Inputs>(read);
     if (const auto mixed = MixedColumns(request, inputs))
         return Fail(*mixed, 2);
-    if (std::all_of(inputs.Trials.begin(), inputs.Trials.end(),
-                    [](const report::Trial& trial) { return trial.Practice; }))
+    const bool adjusted = std::any_of(inputs.Trials.begin(), inputs.Trials.end(),
+                                      [](const report::Trial& trial) { return !trial.Practice; });
+    const bool chosen =
+        std::any_of(inputs.Choices.begin(), inputs.Choices.end(),
+                    [](const report::ChoiceTrial& answer) { return !answer.Practice; });
+    if (!adjusted && !chosen)
         return Fail(
             text::Fill(text::translate("ptalvik-report", "no trials that are not practice in %1"),
                        {request.Inputs.join(QStringLiteral(", ")).toStdString()}),
@@ -128,12 +154,18 @@ int RunReport(const ReportRequest& request, char* programPath) {
     const std::vector<report::Group> groups = report::GroupTrials(inputs.Trials);
     const report::ClassSummary summary =
         report::Summarize(groups, report::ConditionOrder(inputs.Trials));
+    std::optional<report::ChoiceSummary> choice;
+    if (chosen)
+        choice = report::SummarizeChoices(inputs.Choices, inputs.Trials, request.Choice);
 
     std::vector<PendingFile> outputs;
     if (!request.MergedPath.isEmpty())
-        outputs.push_back(Pending(
-            request.MergedPath,
-            QByteArray::fromStdString(report::MergedRecord(inputs.Trials, inputs.Shapes.front()))));
+        outputs.push_back(
+            Pending(request.MergedPath,
+                    QByteArray::fromStdString(
+                        inputs.Shapes.front().Choice
+                            ? report::MergedRecord(inputs.Choices, inputs.Shapes.front())
+                            : report::MergedRecord(inputs.Trials, inputs.Shapes.front()))));
     if (!request.PlotPath.isEmpty())
         outputs.push_back(
             Pending(request.PlotPath, PlotBytes(request, groups, summary, programPath)));
@@ -142,7 +174,7 @@ int RunReport(const ReportRequest& request, char* programPath) {
 
     for (const std::string& skipped : inputs.Skipped)
         std::fprintf(stderr, "ptalvik-report: %s\n", skipped.c_str());
-    const std::string printed = Printed(request.Format, summary);
+    const std::string printed = Printed(request.Format, adjusted ? &summary : nullptr, choice);
     if (std::fputs(printed.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
         return Fail(text::translate("ptalvik-report", "cannot write to standard output"), 1);
     return 0;
