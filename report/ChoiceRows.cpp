@@ -6,6 +6,18 @@
 
 namespace report {
 
+namespace {
+
+// Far beyond any screen, and far enough inside a long long that twice the
+// offset and the diameters' difference are exact.
+constexpr long long kLargestPixels = 1'000'000'000;
+
+bool OnAScreen(long long pixels) {
+    return pixels >= -kLargestPixels && pixels <= kLargestPixels;
+}
+
+} // namespace
+
 std::variant<ChoiceTrial, std::string> ChoiceRow(const std::vector<std::string>& cells,
                                                  RecordShape shape) {
     const auto cell = [&cells](std::string_view column) -> const std::string& {
@@ -23,6 +35,11 @@ std::variant<ChoiceTrial, std::string> ChoiceRow(const std::vector<std::string>&
     trial.TestOffset = WholeNumber(cell("test_offset"));
     const long long left = WholeNumber(cell("left_diameter_px"));
     const long long right = WholeNumber(cell("right_diameter_px"));
+    if (!OnAScreen(trial.TestOffset) || !OnAScreen(left) || !OnAScreen(right))
+        return text::Fill(
+            text::translate("ptalvik-report", "test_offset %1 or a diameter (%2, %3) beyond any "
+                                              "screen"),
+            {cell("test_offset"), cell("left_diameter_px"), cell("right_diameter_px")});
     trial.AdjustableDiameter = adjustableLeft ? left : right;
     trial.ReferenceDiameter = adjustableLeft ? right : left;
     trial.AdjustableLarger = (cell("answer") == "left") == adjustableLeft;

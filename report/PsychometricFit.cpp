@@ -134,16 +134,19 @@ std::optional<Scored> ScoreLine(const std::vector<LevelCounts>& levels, Sigmoid 
     return std::nullopt;
 }
 
-// Whether some point between two levels has every answer below it one way
-// and every answer above it the other.
+// Whether the answers are all one way below some level and all the other
+// above it (that level's own mixed or not): the likelihood then grows
+// without end as the function steepens, and no slope is the most likely.
 bool Separated(const std::vector<LevelCounts>& levels) {
-    for (std::size_t cut = 1; cut < levels.size(); ++cut) {
+    for (std::size_t middle = 0; middle < levels.size(); ++middle) {
         bool up = true, down = true;
         for (std::size_t i = 0; i < levels.size(); ++i) {
-            const bool below = i < cut;
+            if (i == middle)
+                continue;
             const LevelCounts& one = levels[i];
-            up = up && (below ? one.Larger == 0 : one.Larger == one.Trials);
-            down = down && (below ? one.Larger == one.Trials : one.Larger == 0);
+            const bool none = one.Larger == 0, all = one.Larger == one.Trials;
+            up = up && (i < middle ? none : all);
+            down = down && (i < middle ? all : none);
         }
         if (up || down)
             return true;
@@ -237,8 +240,8 @@ std::string NoFitReason(NoFit reason) {
         return text::translate("ptalvik-report", "no fit: every answer the same");
     case NoFit::Separated:
         return text::translate("ptalvik-report",
-                               "no fit: the answers change from all one side to all the other "
-                               "between two levels, so the slope is not defined");
+                               "no fit: the answers are all one way below a level and all the "
+                               "other above it, so the slope is not defined");
     case NoFit::NoConvergence:
         break;
     }

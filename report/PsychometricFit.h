@@ -41,7 +41,7 @@ struct Fit {
 enum class NoFit {
     TooFewLevels, // answers at fewer than two levels
     AllAlike,     // every answer the same
-    Separated,    // the answers change from one to the other between two levels
+    Separated,    // all one way below a level, all the other above it
     NoConvergence,
 };
 
