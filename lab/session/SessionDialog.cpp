@@ -5,6 +5,8 @@
 #include "session/RecordedSession.h"
 #include "ui_SessionDialog.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -101,6 +103,15 @@ void SessionDialog::Fill(const session::DialogRequest& request) {
                                                         {"repeat", ui_->repeatEdit},
                                                         {"viewing-distance-cm", ui_->distanceEdit},
                                                         {"screen-width-mm", ui_->widthEdit}};
+    // Options the dialog has no field for (a procedure's) go to the session
+    // as given.
+    for (const auto& [option, value] : request.Fixed) {
+        const bool field = option == "start" ||
+                           std::any_of(std::begin(edits), std::end(edits),
+                                       [&](const auto& edit) { return option == edit.first; });
+        if (!field)
+            passed_.insert(passed_.end(), {"--" + option, value});
+    }
     for (const auto& [option, edit] : edits) {
         const auto given = request.Fixed.find(option);
         if (given == request.Fixed.end())
@@ -230,6 +241,7 @@ std::vector<std::string> SessionDialog::Arguments() const {
     add("repeat", ui_->repeatEdit);
     add("viewing-distance-cm", ui_->distanceEdit);
     add("screen-width-mm", ui_->widthEdit);
+    arguments.insert(arguments.end(), passed_.begin(), passed_.end());
     return arguments;
 }
 

@@ -65,6 +65,7 @@ class SessionDialog : public QDialog {
     Clock clock_;
     std::map<QObject*, bool> fixed_;
     QString fixedFile_; // --record FILE.csv: that file, whatever the answers
+    std::vector<std::string> passed_;
     QString loadedDesign_;
     std::variant<std::vector<session::Condition>, std::string> design_;
     std::optional<Started> started_;

@@ -342,6 +342,24 @@ class SessionDialogTest : public QObject {
         QCOMPARE(started->Options.Seed, std::optional<std::uint32_t>(3));
     }
 
+    // Options the dialog has no field for reach the session all the same.
+    void otherOptionsPassed() {
+        session::DialogRequest request{
+            {{"participant", "P07"}, {"procedure", "constant"}, {"levels", "-4:4:2"}}};
+        Dialog dialog(*settings_, request);
+        dialog.PressEnter();
+        auto started = dialog.Window.TakeStarted();
+        QVERIFY(started);
+        const auto line =
+            session::ParseArguments({"--record", started->Options.RecordPath, "--participant",
+                                     "P07", "--procedure", "constant", "--levels", "-4:4:2"});
+        const auto* expected = std::get_if<session::SessionOptions>(&line);
+        QVERIFY(expected);
+        QVERIFY(started->Options.Choice.Kind == expected->Choice.Kind);
+        QCOMPARE(started->Options.Choice.Levels.size(), std::size_t(5));
+        QVERIFY(started->Options.Choice.Kind != session::ChoiceOptions{}.Kind);
+    }
+
     // Escape: nothing made, nothing written, nothing remembered.
     void escapeWritesNothing() {
         const QStringList settingsBefore = settings_->allKeys();
