@@ -1,6 +1,10 @@
 #include "DialogSession.h"
 
 #include "SessionDialog.h"
+#include "SummaryWindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QSettings>
 
@@ -16,6 +20,7 @@ bool DialogSession::Ask() {
     if (dialog.exec() != QDialog::Accepted)
         return false;
     auto started = dialog.TakeStarted();
+    folder_ = QFileInfo(QString::fromStdString(started->Options.RecordPath)).absolutePath();
     recorded_.emplace(std::move(started->Options), std::move(started->File), version_,
                       std::move(started->Design));
     return true;
@@ -23,6 +28,12 @@ bool DialogSession::Ask() {
 
 session::RecordedSession& DialogSession::Recorded() {
     return *recorded_;
+}
+
+void DialogSession::ShowSummary() {
+    SummaryWindow window(QString::fromStdString(recorded_->EndSummary()), folder_,
+                         QCoreApplication::applicationDirPath());
+    window.exec();
 }
 
 } // namespace lab

@@ -5,6 +5,8 @@
 #include "session/RecordedSession.h"
 #include "session/SessionOptions.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
@@ -19,11 +21,15 @@ class DialogSession {
     bool Ask();
     // After Ask() said true: the session the window is to run.
     session::RecordedSession& Recorded();
+    // Once the window has closed: the summary in a window of its own, until
+    // that is closed too.
+    void ShowSummary();
 
   private:
     session::DialogRequest request_;
     std::string version_;
     std::optional<session::RecordedSession> recorded_;
+    QString folder_; // the record's
 };
 
 } // namespace lab
