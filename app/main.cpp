@@ -6,6 +6,7 @@
 #include "lab/session/DialogSession.h"
 #include "platform/Platform.h"
 #include "session/ChoiceSession.h"
+#include "session/Manuals.h"
 #include "session/RecordedSession.h"
 #include "startup/FontPreload.h"
 #include "translations/Language.h"
@@ -94,7 +95,7 @@ int main(int argc, char* argv[]) {
     if (const auto* error = std::get_if<session::UsageError>(&command))
         return Refuse(error->Message + text::translate("ptalvik", " (see --help)"));
     if (std::holds_alternative<session::HelpRequest>(command)) {
-        std::fputs(session::Usage().c_str(), stdout);
+        std::fputs(session::ManualsOfThisSystem(session::Usage()).c_str(), stdout);
         return 0;
     }
     if (std::holds_alternative<session::VersionRequest>(command)) {
