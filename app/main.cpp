@@ -104,13 +104,20 @@ int main(int argc, char* argv[]) {
     }
     if (const auto* request = std::get_if<session::DialogRequest>(&command)) {
         lab::DialogSession dialog(*request, PTALVIK_VERSION);
-        const auto ask = [&] { return dialog.Ask() && (SessionEvents = &dialog.Recorded()); };
+        const auto ask = [&] {
+            if (!dialog.Ask())
+                return false;
+            SessionEvents = dialog.Recorded();
+            ChoiceSessionEvents = dialog.Choices();
+            return true;
+        };
         const int status = RunWindow(argv[0], ask, [&] {
-            std::fputs(dialog.Recorded().EndSummary().c_str(), stdout);
+            std::fputs(dialog.EndSummary().c_str(), stdout);
             std::fflush(stdout);
             dialog.ShowSummary();
         });
         SessionEvents = nullptr;
+        ChoiceSessionEvents = nullptr;
         return status;
     }
     const auto& options = std::get<session::SessionOptions>(command);
