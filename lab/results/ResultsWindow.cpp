@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTime>
+#include <QTimer>
 
 namespace results {
 
@@ -147,6 +148,21 @@ void ResultsWindow::Show(const ResultsPointer& results) {
     ui_->problems->resizeColumnToContents(0);
     ui_->problems->resizeColumnToContents(1);
     ui_->problemsLabel->setText(tr("&Not shown (%1)").arg(results->Problems.size()));
+    statusBar()->showMessage(tr("%1 record files, %2 trials; read at %3")
+                                 .arg(results->Files)
+                                 .arg(results->Figures->Records.Trials.size())
+                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    emit Shown();
+    // The plot of a large class takes Qt Charts a while (an item per dot):
+    // drawn once the table is on the screen, and once for a burst of changes.
+    if (!plotDue_) {
+        plotDue_ = true;
+        QTimer::singleShot(0, this, &ResultsWindow::DrawPlot);
+    }
+}
+
+void ResultsWindow::DrawPlot() {
+    plotDue_ = false;
     for (QChartView* view :
          {static_cast<QChartView*>(ui_->plot), static_cast<QChartView*>(fullScreen_.data())}) {
         if (!view)
@@ -155,11 +171,7 @@ void ResultsWindow::Show(const ResultsPointer& results) {
         view->setChart(NewChart());
         delete old;
     }
-    statusBar()->showMessage(tr("%1 record files, %2 trials; read at %3")
-                                 .arg(results->Files)
-                                 .arg(results->Figures->Records.Trials.size())
-                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
-    emit Shown();
+    emit PlotDrawn();
 }
 
 QString ResultsWindow::SaveTable(const QString& path) const {
