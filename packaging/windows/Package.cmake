@@ -24,7 +24,8 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.d
 get_filename_component(runtime_dir ${runtime_dll} DIRECTORY)
 get_filename_component(pthread_dir ${pthread_dll} DIRECTORY)
 
-install(TARGETS ptalvik ptalvik-render ptalvik-report RUNTIME_DEPENDENCY_SET ptalvik_dlls
+install(TARGETS ptalvik ptalvik-render ptalvik-report ptalvik-session
+        RUNTIME_DEPENDENCY_SET ptalvik_dlls
         RUNTIME DESTINATION . COMPONENT windows)
 install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets
         RUNTIME_DEPENDENCY_SET ptalvik_dlls RUNTIME DESTINATION . COMPONENT windows)
@@ -103,8 +104,9 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME ptalvik.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The Start menu entry, for the program at the folder's top.
-set(CPACK_PACKAGE_EXECUTABLES ptalvik PTalvik)
+# The Start menu entries, for the programs at the folder's top: the
+# demonstration, and the session dialog through its launcher.
+set(CPACK_PACKAGE_EXECUTABLES ptalvik PTalvik ptalvik-session "PTalvik Session")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The installer is named -setup (Generators.cmake); cpack refuses a build
 # that is not for packaging (Refuse.cmake).
