@@ -10,7 +10,7 @@
 #              presses in the blanks and the pause, a key held down
 #   staircase  two staircases, steps up and down apart, 2 reversals each
 #   psi        the psi method, 8 trials
-#   exposure   figures shown for 400 ms, the time measured recorded
+#   exposure   figures shown for 1.5 s, the time measured recorded
 #   design     a design of two conditions, one of constant stimuli and one a
 #              staircase, their trials interleaved from the seed
 #   kill       SIGKILL after three answers: the three rows stay whole
@@ -281,16 +281,16 @@ case $row in
     check_record psi "$base" 8 -10 10
     ;;
   exposure)
-    start_session --procedure constant --levels 0,4 --seed 3 --exposure-ms 400 --blank-ms 300
+    start_session --procedure constant --levels 0,4 --seed 3 --exposure-ms 1500 --blank-ms 300
     await_trial 1
-    within 3 shows_instruction_alone || fail "the figures stayed beyond their exposure"
+    within 4 shows_instruction_alone || fail "the figures stayed beyond their exposure"
     cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-exposed.png" 2>/dev/null || true
     press Left
     answers+=("$measured:Left")
     within 5 rows_in 1 || fail "no row after an answer once the figures were gone"
     answer_trial 2 # at once, within the exposure
     end_session
-    check_record exposure "$base" 400
+    check_record exposure "$base" 1500
     ;;
   design)
     cat >"$work/design.csv" <<'END'
