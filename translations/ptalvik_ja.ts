@@ -5,11 +5,11 @@
     <name>Language</name>
     <message>
         <source>%1 must be one of %2, not &apos;%3&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 のいずれかにしてください（&apos;%3&apos; ではなく）</translation>
     </message>
     <message>
         <source>--language needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>--language には値が必要です</translation>
     </message>
 </context>
 <context>
@@ -70,164 +70,169 @@
     <name>ptalvik</name>
     <message>
         <source> (see --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>（--help を参照）</translation>
     </message>
     <message>
         <source>--%1 given more than once</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 が 2 回以上指定されています</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
         <source>the disk took only part of it</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクに一部しか書き込めませんでした</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読めません: %2</translation>
     </message>
     <message>
         <source>cannot write to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
         <source>%1 is not a PTalvik record file of these columns: its first line is not the header %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこの列構成の PTalvik 記録ファイルではありません: 1 行目がヘッダー行 %2 ではありません</translation>
     </message>
     <message>
         <source>%1 is a directory</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はフォルダーです</translation>
     </message>
     <message>
         <source>cannot open %1 for appending: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を追記用に開けません: %2</translation>
     </message>
     <message>
         <source>the file has been removed or replaced</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが削除されたか、置き換えられました</translation>
     </message>
     <message>
         <source>the file is no longer writable (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに書き込めなくなりました（%1）</translation>
     </message>
     <message>
         <source>trial %1 could not be recorded in %2: %3. Its row, to add by hand:</source>
-        <translation type="unfinished"></translation>
+        <translation>試行 %1 を %2 に記録できませんでした: %3。手で書き加えるためのその行:</translation>
     </message>
     <message>
         <source>Trial %1 could not be recorded in %2: %3. Its row has been written to standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>試行 %1 を %2 に記録できませんでした: %3。その行は標準エラー出力に書き出しました</translation>
     </message>
     <message>
         <source>Rows recorded in %1: %2 of %3
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に記録した行: %3 行中 %2 行
+</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なオプション %1</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>余分な引数 %1</translation>
     </message>
     <message>
         <source>--%1 takes no value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 に値は付けられません</translation>
     </message>
     <message>
         <source>--%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 には値が必要です</translation>
     </message>
     <message>
         <source>--%1 must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は 1～64 文字の英字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; で、先頭を英字か数字にしてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>--%1 must be a whole number of 1 or more, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は 1 以上の整数にしてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>--participant needs --record FILE.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--participant には --record FILE.csv が必要です</translation>
     </message>
     <message>
         <source>--record needs --participant ID</source>
-        <translation type="unfinished"></translation>
+        <translation>--record には --participant ID が必要です</translation>
     </message>
     <message>
         <source>--%1 needs --record FILE.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 には --record FILE.csv が必要です</translation>
     </message>
     <message>
         <source>--record needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--record にはファイル名が必要です</translation>
     </message>
     <message>
         <source>--practice %1 must be below --trials %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--practice %1 は --trials %2 より小さくしてください</translation>
     </message>
     <message>
         <source>--start must be &apos;random&apos;, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--start は &apos;random&apos; にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>--seed must be a whole number from 0 to 4294967295, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed は 0 から 4294967295 までの整数にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>%1: mean %2 px, SD n/a
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 平均 %2 px、SD なし（1 試行のみ）
+</translation>
     </message>
     <message>
         <source>%1: mean %2 px, SD %3 px
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 平均 %2 px、SD %3 px
+</translation>
     </message>
     <message>
         <source>Trials: %1 (practice trials not counted: %2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>試行数: %1（数えない練習試行: %2）
+</translation>
     </message>
     <message>
         <source>Left diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>左円の直径</translation>
     </message>
     <message>
         <source>Right diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>右円の直径</translation>
     </message>
     <message>
         <source>Illusion: %1 % ((right - mean left) / right x 100)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>錯視量: %1 %（(右円の直径 - 左円の直径の平均) / 右円の直径 x 100）
+</translation>
     </message>
     <message>
         <source>the prompt</source>
-        <translation type="unfinished"></translation>
+        <translation>案内の文</translation>
     </message>
     <message>
         <source>the key instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>キーの説明</translation>
     </message>
     <message>
         <source>the result line</source>
-        <translation type="unfinished"></translation>
+        <translation>結果の行</translation>
     </message>
     <message>
         <source>the end of a session</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション終了の表示</translation>
     </message>
     <message>
         <source>the buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタン</translation>
     </message>
     <message>
         <source>no installed font shows the characters of %1; they cannot be read. The Debian package fonts-ipafont-gothic brings a face that shows them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の文字を表示できるフォントがインストールされていないため、読めません。Debian のパッケージ fonts-ipafont-gothic に、これを表示できる書体があります。</translation>
     </message>
     <message>
         <source>Usage: ptalvik
@@ -262,130 +267,163 @@ pressed, and a summary of the session is printed when the program ends.
   -h, --help         show this text
   --version          show the program&apos;s version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: ptalvik
+        ptalvik --record FILE.csv --participant ID [--session S]
+                [--trials N [--practice K]] [--start random [--seed S]]
+                [--viewing-distance-cm D] [--screen-width-mm W]
+        ptalvik --record FILE.csv --participant ID --design DESIGN.csv
+                [--repeat R] [--practice K] [--seed S] [...]
+
+円の大きさの対比錯視を示します。N と M のキーで左の中心円の大きさを
+右の円に合わせ、Show を押すと両方の直径が表示されます。--record を
+付けると、Show を押すたびにその試行を 1 行として FILE.csv に追記し、
+プログラムの終了時にセッションの要約を表示します。
+
+  --record FILE.csv  試行ごとに 1 行を追記する（新しいファイルには先に
+                     ヘッダー行を書く）
+  --participant ID   参加者: 1～64 文字の英字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos;。
+                     先頭は英字か数字
+  --session S        このセッションのラベル、ID と同じ形式（省略時は空）
+  --trials N         N 試行でセッションを終える
+  --practice K       最初の K 試行を練習試行とする（K は N 未満）
+  --start random     各試行をランダムなずれから始める。右の円より小さい
+                     側と大きい側を交互に、組ごとにシャッフルして
+  --seed S           ランダムな開始位置のシード、0～4294967295
+                     （省略時: 時刻から）
+  --design F.csv     1 行に 1 条件: 条件名と図形のパラメーター（ptalvik(1)
+                     を参照）。各条件を R 回ずつ、シードからシャッフル
+                     したブロックで、ランダムな開始位置から示す
+  --repeat R         各条件の試行数（既定: 1）。K 個の練習試行は最初の
+                     条件のもので、先に行う
+  --viewing-distance-cm D  参加者から画面までの距離（視距離）、記録される
+  --screen-width-mm W      画面の幅（画面が報告する大きさが正しくないとき）
+  --language L       表示の言語、ja または en（既定: デスクトップの言語）
+  -h, --help         この説明を表示する
+  --version          プログラムのバージョンを表示する
+</translation>
     </message>
     <message>
         <source>--%1 cannot go with --design, which sets the trials and their starts</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は --design と一緒に使えません（試行とその開始位置は --design が決めます）</translation>
     </message>
     <message>
         <source>--repeat needs --design DESIGN.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--repeat には --design DESIGN.csv が必要です</translation>
     </message>
     <message>
         <source>--seed needs --start random or --design DESIGN.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>--seed には --start random か --design DESIGN.csv が必要です</translation>
     </message>
     <message>
         <source>--design needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--design にはファイル名が必要です</translation>
     </message>
     <message>
         <source>--practice beside --design must be at most %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--design と一緒の --practice は %1 以下にしてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>--repeat must be a whole number from 1 to %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--repeat は 1 から %1 までの整数にしてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>--viewing-distance-cm must be a number of centimetres from 1 to %1 in plain decimals, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--viewing-distance-cm は 1 から %1 までのセンチメートル数を、普通の小数表記で書いてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>--screen-width-mm must be a number of millimetres from 1 to %1 in plain decimals, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--screen-width-mm は 1 から %1 までのミリメートル数を、普通の小数表記で書いてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>the file was cut short while it was being written</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みの途中でファイルが切り詰められました</translation>
     </message>
     <message>
         <source>cannot open %1 for appending: the name is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を追記用に開けません: 名前が正しい UTF-8 ではありません</translation>
     </message>
     <message>
         <source>%1 is open in another program (Excel?), which keeps others from writing to it: close it there, then start again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は別のプログラム（Excel など）で開かれていて、ほかから書き込めません: そのプログラムで閉じてから、もう一度始めてください</translation>
     </message>
     <message>
         <source>it is open in another program (Excel?), which keeps others from writing to it</source>
-        <translation type="unfinished"></translation>
+        <translation>別のプログラム（Excel など）で開かれていて、ほかから書き込めません</translation>
     </message>
 </context>
 <context>
     <name>ptalvik-render</name>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 行目: %2</translation>
     </message>
     <message>
         <source>not &quot;WxH N&quot;: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;WxH N&quot; の形ではありません: %1</translation>
     </message>
     <message>
         <source>--ppi must be a whole number from %1 to %2, not %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--ppi は %1 から %2 までの整数にしてください（%3 ではなく）</translation>
     </message>
     <message>
         <source>--size must be WxH in whole pixels, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--size は WxH の形で、整数のピクセル数にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>--size %1 is too large: at most %2 pixels a side</source>
-        <translation type="unfinished"></translation>
+        <translation>--size %1 は大きすぎます: 1 辺 %2 ピクセルまでです</translation>
     </message>
     <message>
         <source>--size must be at least 1x1, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--size は 1x1 以上にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>--offset must be a whole number of pixels, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--offset は整数のピクセル数にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>--offset %1 is out of range: %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--offset %1 は範囲外です: %2 から %3 まで</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>余分な引数 %1</translation>
     </message>
     <message>
         <source>--layouts takes no other option</source>
-        <translation type="unfinished"></translation>
+        <translation>--layouts はほかのオプションと一緒に使えません</translation>
     </message>
     <message>
         <source>--size WxH is required, for example --size 1920x1080</source>
-        <translation type="unfinished"></translation>
+        <translation>--size WxH が必要です（例: --size 1920x1080）</translation>
     </message>
     <message>
         <source>--offset N is required, for example --offset 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--offset N が必要です（例: --offset 0）</translation>
     </message>
     <message>
         <source>give either -o FILE.png or --layout</source>
-        <translation type="unfinished"></translation>
+        <translation>-o FILE.png か --layout のどちらかを指定してください</translation>
     </message>
     <message>
         <source>-o needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>-o にはファイル名が必要です</translation>
     </message>
     <message>
         <source>cannot write the layout to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>配置を標準出力に書き出せません</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読めません: %2</translation>
     </message>
     <message>
         <source>cannot write a temporary file</source>
-        <translation type="unfinished"></translation>
+        <translation>一時ファイルを書き出せません</translation>
     </message>
     <message>
         <source>--size %1x%2 is too large to allocate</source>
-        <translation type="unfinished"></translation>
+        <translation>--size %1x%2 は大きすぎて、メモリーを確保できません</translation>
     </message>
     <message>
         <source>Usage: ptalvik-render --size WxH --offset N [--ppi P] [--design F --condition C]
@@ -413,179 +451,204 @@ design, the figures of its condition C, as a designed session shows them
   -h, --help      show this text
   --version       show the program&apos;s version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: ptalvik-render --size WxH --offset N [--ppi P]
+                       [--design F --condition C] -o FILE.png
+        ptalvik-render --size WxH --offset N [--design F --condition C] --layout
+        ptalvik-render --layouts FILE
+
+PTalvik の試行の始まりの場面を、W x H ピクセルのクライアント領域に描き
+ます。左の中心円の半径は右の円より N ピクセル大きく（N が負なら小さく、
+半径は 1 ピクセル以上を保つ）、P ppi（1 インチあたりのピクセル数）の
+画面でウィンドウが示すとおりに、ピクセル単位で同じに描きます。デザイン
+ファイルを与えると、その条件 C の図形を、条件を設計したセッションが示す
+とおりに描きます（N は調整する円の半径から基準の円の半径を引いた値）。
+
+  --size WxH      クライアント領域、1x1 から 32767x32767
+  --offset N      左の中心円の半径から右の円の半径を引いた値、最大 1000000000
+  --ppi P         画面の 1 インチあたりのピクセル数、24～960（既定: 96）
+  -o, --output F  場面を PNG として F に書き出す（完成したときだけ置き換える）
+  --design F      セッションに与えたデザインファイル（ptalvik(1) を参照）
+  --condition C   描くデザインの条件
+  --layout        代わりに、配置と円を 1 つの JSON オブジェクトとして出力する
+  --layouts F     F の各行 &quot;WxH N&quot; の配置を、1 行に 1 つの JSON オブジェクト
+                  として出力する（すべての行を確かめてから。- は標準入力）
+  --language L    表示の言語、ja または en（既定: デスクトップの言語）
+  -h, --help      この説明を表示する
+  --version       プログラムのバージョンを表示する
+</translation>
     </message>
     <message>
         <source>--design and --condition go together</source>
-        <translation type="unfinished"></translation>
+        <translation>--design と --condition は一緒に指定してください</translation>
     </message>
     <message>
         <source>--design needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--design にはファイル名が必要です</translation>
     </message>
 </context>
 <context>
     <name>ptalvik-report</name>
     <message>
         <source>--format must be text, csv or json, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--format は text、csv、json のいずれかにしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>--plot needs a name ending in .png or .svg, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot には .png か .svg で終わる名前が必要です（%1 ではなく）</translation>
     </message>
     <message>
         <source>no record file given</source>
-        <translation type="unfinished"></translation>
+        <translation>記録ファイルが指定されていません</translation>
     </message>
     <message>
         <source>--%1 needs a file name</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 にはファイル名が必要です</translation>
     </message>
     <message>
         <source>no trials that are not practice in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には練習試行以外の試行がありません</translation>
     </message>
     <message>
         <source>cannot write to standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>標準出力に書き出せません</translation>
     </message>
     <message>
         <source>trial</source>
-        <translation type="unfinished"></translation>
+        <translation>試行</translation>
     </message>
     <message>
         <source>practice trial</source>
-        <translation type="unfinished"></translation>
+        <translation>練習試行</translation>
     </message>
     <message>
         <source>mean and its 95% interval</source>
-        <translation type="unfinished"></translation>
+        <translation>平均と 95% 信頼区間</translation>
     </message>
     <message>
         <source>right circle&apos;s diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>右円の直径</translation>
     </message>
     <message>
         <source>participant</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者</translation>
     </message>
     <message>
         <source>matched left diameter (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>一致させた左円の直径（px）</translation>
     </message>
     <message>
         <source>Matched left diameter per participant</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者ごとの、一致させた左円の直径</translation>
     </message>
     <message>
         <source>session</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション</translation>
     </message>
     <message>
         <source>trials</source>
-        <translation type="unfinished"></translation>
+        <translation>試行数</translation>
     </message>
     <message>
         <source>left px</source>
-        <translation type="unfinished"></translation>
+        <translation>左 px</translation>
     </message>
     <message>
         <source>SD px</source>
-        <translation type="unfinished"></translation>
+        <translation>SD px</translation>
     </message>
     <message>
         <source>right px</source>
-        <translation type="unfinished"></translation>
+        <translation>右 px</translation>
     </message>
     <message>
         <source>illusion %</source>
-        <translation type="unfinished"></translation>
+        <translation>錯視量 %</translation>
     </message>
     <message>
         <source>SD %</source>
-        <translation type="unfinished"></translation>
+        <translation>SD %</translation>
     </message>
     <message>
         <source>95% CI %</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 信頼区間 %</translation>
     </message>
     <message>
         <source>below %</source>
-        <translation type="unfinished"></translation>
+        <translation>小さい側から %</translation>
     </message>
     <message>
         <source>above %</source>
-        <translation type="unfinished"></translation>
+        <translation>大きい側から %</translation>
     </message>
     <message>
         <source>mean of %1 participants</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者 %1 人の平均</translation>
     </message>
     <message>
         <source>(-: not defined, for a single trial or participant or none of that kind)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>（-: 定義されない。試行や参加者が 1 つだけか、その種類のものがない）
+</translation>
     </message>
     <message>
         <source>is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>が空です</translation>
     </message>
     <message>
         <source>is not a whole number of 0 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>が 0 以上の整数ではありません</translation>
     </message>
     <message>
         <source>is not a whole number of 1 or more</source>
-        <translation type="unfinished"></translation>
+        <translation>が 1 以上の整数ではありません</translation>
     </message>
     <message>
         <source>is not a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>が整数ではありません</translation>
     </message>
     <message>
         <source>is not 0 or 1</source>
-        <translation type="unfinished"></translation>
+        <translation>が 0 でも 1 でもありません</translation>
     </message>
     <message>
         <source>is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>が数ではありません</translation>
     </message>
     <message>
         <source>is neither empty nor a number</source>
-        <translation type="unfinished"></translation>
+        <translation>が空でも数でもありません</translation>
     </message>
     <message>
         <source>is neither empty nor a whole number</source>
-        <translation type="unfinished"></translation>
+        <translation>が空でも整数でもありません</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読めません: %2</translation>
     </message>
     <message>
         <source>column %1 (%2): &apos;%3&apos; %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列目（%2）: &apos;%3&apos; %4</translation>
     </message>
     <message>
         <source>%1: empty file, not a PTalvik record</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 空のファイルで、PTalvik の記録ではありません</translation>
     </message>
     <message>
         <source>broken quoting (RFC 4180)</source>
-        <translation type="unfinished"></translation>
+        <translation>引用符の使い方が正しくありません（RFC 4180）</translation>
     </message>
     <message>
         <source>%1 columns, where a record has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 列あります（記録の列数は %2）</translation>
     </message>
     <message>
         <source>skipped: a row cut short (%1 of %2 columns)</source>
-        <translation type="unfinished"></translation>
+        <translation>飛ばしました: 途中で切れた行（%2 列中 %1 列）</translation>
     </message>
     <message>
         <source>skipped: the last line has no line end (a row left unfinished when the recorder stopped)</source>
-        <translation type="unfinished"></translation>
+        <translation>飛ばしました: 最後の行に行末がありません（記録が止まったときに書きかけだった行）</translation>
     </message>
     <message>
         <source>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
@@ -613,118 +676,147 @@ angle.
   -h, --help     show this text
   --version      show the program&apos;s version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
+                       [--plot OUT.png|OUT.svg] FILE.csv...
+
+PTalvik の記録ファイルを読み、参加者とセッションごとに、練習試行を除く
+試行について次を表示します: 試行数、一致させた左円の直径の平均と SD、
+右円の直径、錯視量（%）とその SD と 95% 信頼区間、右円より小さい側と
+大きい側から始めた試行それぞれの錯視量。続いて参加者ごとの平均について
+同じものを、錯視量が 0 と異なるかの 1 標本 t 検定とともに表示します。
+
+条件を設計したセッションの記録（試行ごとに条件がある）は、参加者、
+セッション、条件ごとに示し、条件ごとにまとめ、条件間の錯視量の反復測定
+分散分析と、各条件と control という名前の条件との対応のある t 検定を
+加えます。視距離のある記録には、直径をミリメートルと視角（度）でも
+加えます。
+
+  --format F     text（揃えた表、既定）、csv または json
+  --merged OUT   入力のすべての行を 1 つの記録ファイルに書き出す
+  --plot OUT     参加者（と条件、それぞれの色）ごとの試行を描く。
+                 名前により PNG または SVG
+  --language L   表示の言語、ja または en（既定: デスクトップの言語）
+  -h, --help     この説明を表示する
+  --version      プログラムのバージョンを表示する
+</translation>
     </message>
     <message>
         <source>%1: a record with conditions among records without them (%2): report them apart</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 条件のない記録（%2）の中に条件のある記録があります: 別々に集計してください</translation>
     </message>
     <message>
         <source>%1: a record without conditions among records with them (%2): report them apart</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 条件のある記録（%2）の中に条件のない記録があります: 別々に集計してください</translation>
     </message>
     <message>
         <source>--merged: %1 has other columns than %2, and a record file has one header</source>
-        <translation type="unfinished"></translation>
+        <translation>--merged: %1 は %2 と列が違います。1 つの記録ファイルのヘッダー行は 1 つです</translation>
     </message>
     <message>
         <source>is not a number above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>が 0 より大きい数ではありません</translation>
     </message>
     <message>
         <source>is not right or left</source>
-        <translation type="unfinished"></translation>
+        <translation>が right でも left でもありません</translation>
     </message>
     <message>
         <source>Matched left diameter per participant and condition</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者と条件ごとの、一致させた左円の直径</translation>
     </message>
     <message>
         <source>%1: condition &apos;%2&apos; with another figure than at %3 (two designs that name their conditions alike?)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 条件 &apos;%2&apos; の図形が %3 のものと違います（同じ条件名を使う 2 つのデザイン？）</translation>
     </message>
     <message>
         <source>%1: not a PTalvik record (its first line is not the header %2, with or without the design&apos;s and the viewing distance&apos;s columns after it)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: PTalvik の記録ではありません（1 行目が、ヘッダー行 %2 に、デザインと視距離の列が続くか続かないものになっていません）</translation>
     </message>
     <message>
         <source>left mm</source>
-        <translation type="unfinished"></translation>
+        <translation>左 mm</translation>
     </message>
     <message>
         <source>SD mm</source>
-        <translation type="unfinished"></translation>
+        <translation>SD mm</translation>
     </message>
     <message>
         <source>right mm</source>
-        <translation type="unfinished"></translation>
+        <translation>右 mm</translation>
     </message>
     <message>
         <source>left deg</source>
-        <translation type="unfinished"></translation>
+        <translation>左 度</translation>
     </message>
     <message>
         <source>SD deg</source>
-        <translation type="unfinished"></translation>
+        <translation>SD 度</translation>
     </message>
     <message>
         <source>right deg</source>
-        <translation type="unfinished"></translation>
+        <translation>右 度</translation>
     </message>
     <message>
         <source>condition</source>
-        <translation type="unfinished"></translation>
+        <translation>条件</translation>
     </message>
     <message>
         <source>t test of the illusion against 0, over participants, %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>錯視量の 0 に対する t 検定（参加者間、%1）: </translation>
     </message>
     <message>
         <source>t test of the illusion against 0, over participants: </source>
-        <translation type="unfinished"></translation>
+        <translation>錯視量の 0 に対する t 検定（参加者間）: </translation>
     </message>
     <message>
         <source>not defined with fewer than two participants
 </source>
-        <translation type="unfinished"></translation>
+        <translation>参加者が 2 人未満のため定義されません
+</translation>
     </message>
     <message>
         <source>not defined: every participant&apos;s mean illusion is the same
 </source>
-        <translation type="unfinished"></translation>
+        <translation>定義されません: 全参加者の錯視量の平均が同じです
+</translation>
     </message>
     <message>
         <source>repeated-measures ANOVA of the illusion over the %1 conditions, %2 participants with trials in each: </source>
-        <translation type="unfinished"></translation>
+        <translation>錯視量の反復測定分散分析（%1 条件、すべての条件に試行のある参加者 %2 人）: </translation>
     </message>
     <message>
         <source>not defined with a single condition
 </source>
-        <translation type="unfinished"></translation>
+        <translation>条件が 1 つだけのため定義されません
+</translation>
     </message>
     <message>
         <source>not defined with fewer than two such participants
 </source>
-        <translation type="unfinished"></translation>
+        <translation>そのような参加者が 2 人未満のため定義されません
+</translation>
     </message>
     <message>
         <source>not defined: nothing varies beyond participant and condition
 </source>
-        <translation type="unfinished"></translation>
+        <translation>定義されません: 参加者と条件のほかに変動がありません
+</translation>
     </message>
     <message>
         <source>paired t test of the illusion, %1 against control, %2 participants with both: </source>
-        <translation type="unfinished"></translation>
+        <translation>錯視量の対応のある t 検定（%1 対 control、両方に試行のある参加者 %2 人）: </translation>
     </message>
     <message>
         <source>; difference %1 %, 95% CI %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>、差 %1 %、95% 信頼区間 %2
+</translation>
     </message>
     <message>
         <source>not defined: every participant&apos;s difference is the same
 </source>
-        <translation type="unfinished"></translation>
+        <translation>定義されません: 全参加者の差が同じです
+</translation>
     </message>
 </context>
 </TS>
