@@ -64,7 +64,7 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     parser.addOptions({format, merged, plot, help, version});
 
     if (!parser.parse(arguments))
-        return UsageError{parser.errorText()};
+        return UsageError{ParseError(parser)};
     if (auto repeated = RepeatedOption(parser, {&format, &merged, &plot, &help, &version}))
         return *repeated;
     if (parser.isSet(help))
@@ -90,8 +90,9 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     request.PlotPath = parser.value(plot);
     if (!request.PlotPath.isEmpty()) {
         if (!report::PlotDrawn())
-            return UsageError{QStringLiteral("--plot: this build of ptalvik-report draws no plot "
-                                             "(its Qt has no Charts)")};
+            return UsageError{qtext::translate("ptalvik-report",
+                                               "--plot: this build of ptalvik-report draws no "
+                                               "plot (its Qt has no Charts)")};
         const auto kind = ParsePlotName(request.PlotPath);
         if (const auto* error = std::get_if<UsageError>(&kind))
             return *error;
