@@ -1,5 +1,5 @@
-// ptalvik-report built with a Qt that has neither Charts nor SVG: the
-// figures and files without the plot, whose option is refused.
+// ptalvik-report built with a Qt that has no Charts: the figures and files
+// without the plot, whose option is refused.
 #include "ClassPlot.h"
 
 #include <stdexcept>
@@ -8,6 +8,10 @@ namespace report {
 
 bool PlotDrawn() {
     return false;
+}
+
+std::vector<PlotFormat> PlotFormats() {
+    return {};
 }
 
 QByteArray PlotClass(const std::vector<Group>&, const ClassSummary&, PlotFormat) {

@@ -3,6 +3,7 @@
 // any file is opened or any window shown. No options: the window alone, as
 // without a session.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -24,13 +25,21 @@ struct SessionOptions {
     double ScreenWidthMm = 0;          // 0: the size the screen reports
 };
 
+// ptalvik --session-dialog: the session is set up in a dialog. The options
+// given beside it, each checked as on the command line, fill their fields
+// and fix them.
+struct DialogRequest {
+    std::map<std::string, std::string> Fixed; // by the option's name without dashes
+};
+
 struct HelpRequest {};
 struct VersionRequest {};
 struct UsageError {
     std::string Message; // one line
 };
 
-using Command = std::variant<SessionOptions, HelpRequest, VersionRequest, UsageError>;
+using Command =
+    std::variant<SessionOptions, DialogRequest, HelpRequest, VersionRequest, UsageError>;
 
 // `arguments` without the program's own name.
 Command ParseArguments(const std::vector<std::string>& arguments);

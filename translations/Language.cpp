@@ -15,6 +15,11 @@ const QString kResourceFolder = QStringLiteral(":/i18n");
 const QString kNoneSet = QStringLiteral("ja");
 const QString kOtherwise = QStringLiteral("en");
 
+QString& Chosen() {
+    static QString chosen = kOtherwise;
+    return chosen;
+}
+
 QTranslator& Translation() {
     static QTranslator translation;
     return translation;
@@ -99,12 +104,18 @@ QString SetUpLanguage(std::vector<std::string>& arguments) {
         language = asked;
     else if (translated.contains(variable))
         language = variable;
-    if (Translation().load(QStringLiteral("ptalvik_") + language, kResourceFolder))
+    if (Translation().load(QStringLiteral("ptalvik_") + language, kResourceFolder)) {
         text::SetLookup(Lookup);
+        Chosen() = language;
+    }
     // Read only once the language is set, so that it speaks it.
     if (missing)
         return QString::fromStdString(text::translate("Language", "--language needs a value"));
     return known || (!option && variable.isEmpty()) ? QString() : NotTranslated(where, asked);
+}
+
+QString ChosenLanguage() {
+    return Chosen();
 }
 
 QString qtext::translate(const char* context, const char* source) {

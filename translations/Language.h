@@ -21,6 +21,10 @@ QString DesktopLanguage(const QStringList& uiLanguages);
 // language without a translation, or --language has no value; else empty.
 QString SetUpLanguage(std::vector<std::string>& arguments);
 
+// The language SetUpLanguage chose, as a code ("en", "ja"); "en" before it
+// ran, as the texts are then the sources.
+QString ChosenLanguage();
+
 namespace qtext {
 
 // text::translate() for the code that works in Qt's strings; a call lupdate

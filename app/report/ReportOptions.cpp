@@ -1,10 +1,17 @@
 #include "ReportOptions.h"
 
 #include "translations/Language.h"
+#include "translations/Translate.h"
 
+#include <algorithm>
+
+namespace {
+
+// %1: the synopsis of --plot, %2: its lines below (PlotHelp), each empty in
+// a build without the plot.
 const char ReportUsage[] = QT_TRANSLATE_NOOP(
     "ptalvik-report", "Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]\n"
-                      "                      [--plot OUT.png|OUT.svg] FILE.csv...\n"
+                      "                      %1FILE.csv...\n"
                       "\n"
                       "Reads PTalvik record files and prints, per participant and session, over\n"
                       "the trials that are not practice: the trials, the mean matched left\n"
@@ -22,13 +29,10 @@ const char ReportUsage[] = QT_TRANSLATE_NOOP(
                       "\n"
                       "  --format F     text (an aligned table, the default), csv or json\n"
                       "  --merged OUT   write every row of the inputs into one record file\n"
-                      "  --plot OUT     draw the trials per participant (and condition, each in\n"
-                      "                 its colour), PNG or SVG by the name\n"
+                      "%2"
                       "  --language L   the texts' language, ja or en (default: the desktop's)\n"
                       "  -h, --help     show this text\n"
                       "  --version      show the program's version\n");
-
-namespace {
 
 std::variant<OutputFormat, UsageError> ParseFormat(const QString& text) {
     if (text == QLatin1String("text"))
@@ -42,13 +46,33 @@ std::variant<OutputFormat, UsageError> ParseFormat(const QString& text) {
             .arg(Quoted(text))};
 }
 
+// The plot's lines of --help, for the formats this build writes.
+const char PlotHelp[] = QT_TRANSLATE_NOOP(
+    "ptalvik-report", "  --plot OUT     draw the trials per participant (and condition, each in\n"
+                      "                 its colour), PNG or PDF by the name\n");
+const char PlotHelpWithSvg[] = QT_TRANSLATE_NOOP(
+    "ptalvik-report", "  --plot OUT     draw the trials per participant (and condition, each in\n"
+                      "                 its colour), PNG, PDF or SVG by the name\n");
+
+bool Written(report::PlotFormat format) {
+    const std::vector<report::PlotFormat> built = report::PlotFormats();
+    return std::find(built.begin(), built.end(), format) != built.end();
+}
+
 std::variant<report::PlotFormat, UsageError> ParsePlotName(const QString& path) {
-    if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
-        return report::PlotFormat::Png;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
-        return report::PlotFormat::Svg;
+    const std::optional<report::PlotFormat> named = report::PlotFormatOfName(path);
+    if (named && Written(*named))
+        return *named;
+    const bool svg = Written(report::PlotFormat::Svg);
+    if (named == report::PlotFormat::Svg)
+        return UsageError{qtext::translate("ptalvik-report",
+                                           "--plot: this build of ptalvik-report writes no SVG "
+                                           "(its Qt has no Qt SVG): name a .png or .pdf file")};
     return UsageError{
-        qtext::translate("ptalvik-report", "--plot needs a name ending in .png or .svg, not %1")
+        (svg ? qtext::translate("ptalvik-report",
+                                "--plot needs a name ending in .png, .pdf or .svg, not %1")
+             : qtext::translate("ptalvik-report",
+                                "--plot needs a name ending in .png or .pdf, not %1"))
             .arg(Quoted(path))};
 }
 
@@ -90,13 +114,26 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     request.PlotPath = parser.value(plot);
     if (!request.PlotPath.isEmpty()) {
         if (!report::PlotDrawn())
-            return UsageError{qtext::translate("ptalvik-report",
-                                               "--plot: this build of ptalvik-report draws no "
-                                               "plot (its Qt has no Charts)")};
+            return UsageError{qtext::translate(
+                "ptalvik-report",
+                "--plot: this build of ptalvik-report draws no plot (its Qt has no Qt Charts)")};
         const auto kind = ParsePlotName(request.PlotPath);
         if (const auto* error = std::get_if<UsageError>(&kind))
             return *error;
         request.Plot = std::get<report::PlotFormat>(kind);
     }
     return request;
+}
+
+std::string ReportHelp() {
+    std::string synopsis, option;
+    for (const report::PlotFormat format : report::PlotFormats())
+        synopsis +=
+            (synopsis.empty() ? "[--plot OUT." : "|OUT.") + std::string(report::PlotSuffix(format));
+    if (!synopsis.empty()) {
+        synopsis += "] ";
+        option = text::translate("ptalvik-report",
+                                 Written(report::PlotFormat::Svg) ? PlotHelpWithSvg : PlotHelp);
+    }
+    return text::Fill(text::translate("ptalvik-report", ReportUsage), {synopsis, option});
 }

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 #include <variant>
 
 enum class OutputFormat { Text, Csv, Json };
@@ -23,4 +25,6 @@ using ReportCommand = std::variant<ReportRequest, HelpRequest, VersionRequest, U
 // `arguments` as the program received them, its own name first.
 ReportCommand ParseReportArguments(const QStringList& arguments);
 
-extern const char ReportUsage[];
+// --help's text in the chosen language, offering the plot's formats this
+// build writes and no other.
+std::string ReportHelp();

@@ -124,7 +124,7 @@ void ValueRows() {
         badLabel);
     row("comma", "--record %D/new.csv --participant a,b", badLabel);
     row("path", "--record %D/new.csv --participant ../x", badLabel);
-    row("not ASCII", "--record %D/new.csv --participant Jürgen", badLabel);
+    row("colon", "--record %D/new.csv --participant a:b", badLabel);
     row("bad session", ok + " --session s\"1", "--session must be 1 to 64 letters");
     const char* notCount = "must be a whole number of 1 or more";
     row("trials 0", ok + " --trials 0", notCount);
