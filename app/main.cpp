@@ -4,6 +4,7 @@
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
 #include "platform/Platform.h"
+#include "session/ChoiceSession.h"
 #include "session/RecordedSession.h"
 #include "startup/FontPreload.h"
 #include "translations/Language.h"
@@ -54,6 +55,21 @@ std::variant<std::vector<std::string>, std::string> ArgumentsInLanguage(int argc
     return arguments;
 }
 
+// A forced-choice session: its own kind of record, its own trials.
+int RunChoiceSession(const session::SessionOptions& options, char* programName) {
+    auto opened =
+        session::RecordFile::Open(options.RecordPath, session::ChoiceRecordHeader(options));
+    if (const auto* error = std::get_if<std::string>(&opened))
+        return Refuse(*error);
+    session::ChoiceSession choices(options, std::move(std::get<session::RecordFile>(opened)),
+                                   PTALVIK_VERSION);
+    ChoiceSessionEvents = &choices;
+    const int status = RunWindow(programName);
+    ChoiceSessionEvents = nullptr;
+    std::fputs(choices.EndSummary().c_str(), stdout);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,6 +92,8 @@ int main(int argc, char* argv[]) {
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())
         return RunWindow(argv[0]);
+    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
+        return RunChoiceSession(options, argv[0]);
 
     // A design is read whole and checked before the record is touched.
     std::vector<session::Condition> design;

@@ -15,8 +15,8 @@ namespace report {
 
 namespace {
 
-std::string At(const std::string& path, int line) {
-    return path + ':' + std::to_string(line) + ": ";
+InputError At(const std::string& path, int line, const std::string& reason) {
+    return {path + ':' + std::to_string(line) + ": " + reason, line, reason};
 }
 
 std::string CannotRead(const std::string& path, int error = errno) {
@@ -50,18 +50,21 @@ std::string Shown(const std::string& cell) {
     return cell.size() > shown.size() ? shown + "..." : shown;
 }
 
-// Every cell of a complete row checked against its column; the first
-// problem, as a message, or the row as a trial.
+// Every cell of a row at least as long as the header checked against its
+// column; the first problem, as a message, or the row as a trial.
 std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecord& row,
                                          RecordShape shape,
                                          const std::vector<std::string_view>& columns) {
+    if (row.Fields.size() > columns.size())
+        return At(path, row.Line,
+                  text::Fill(text::translate("ptalvik-report", "%1 columns, where a record has %2"),
+                             {std::to_string(row.Fields.size()), std::to_string(columns.size())}));
     for (std::size_t i = 0; i < row.Fields.size(); ++i) {
         if (const auto problem = CellProblem(columns[i], row.Fields[i]))
-            return InputError{
-                At(path, row.Line) +
-                text::Fill(text::translate("ptalvik-report", "column %1 (%2): '%3' %4"),
-                           {std::to_string(i + 1), std::string(columns[i]), Shown(row.Fields[i]),
-                            *problem})};
+            return At(path, row.Line,
+                      text::Fill(text::translate("ptalvik-report", "column %1 (%2): '%3' %4"),
+                                 {std::to_string(i + 1), std::string(columns[i]),
+                                  Shown(row.Fields[i]), *problem}));
     }
     const auto cell = [&row](std::string_view column) -> const std::string& {
         return row.Fields[record::ColumnIndex(column)];
@@ -88,54 +91,55 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
 } // namespace
 
 std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
-                                                     const std::string& text) {
+                                                     const std::string& text, BadRow badRow) {
     if (text.empty())
         return InputError{text::Fill(
             text::translate("ptalvik-report", "%1: empty file, not a PTalvik record"), {path})};
     const CsvText csv = SplitCsv(text);
     if (csv.MalformedLine != 0)
-        return InputError{At(path, csv.MalformedLine) +
-                          text::translate("ptalvik-report", "broken quoting (RFC 4180)")};
+        return At(path, csv.MalformedLine,
+                  text::translate("ptalvik-report", "broken quoting (RFC 4180)"));
     const std::optional<RecordShape> shape =
         csv.Records.empty() ? std::nullopt : ShapeOf(csv.Records.front().Fields);
     if (!shape)
-        return InputError{text::Fill(
-            text::translate("ptalvik-report",
-                            "%1: not a PTalvik record (its first line is not the header %2, with "
-                            "or without the design's and the viewing distance's columns after it)"),
-            {path, record::HeaderLine()})};
+        return InputError{
+            text::Fill(text::translate(
+                           "ptalvik-report",
+                           "%1: not a PTalvik record (its first line is not the header %2, with "
+                           "or without the design's and the viewing distance's columns after it)"),
+                       {path, record::HeaderLine()}),
+            1};
     RecordFile file;
     file.Shape = *shape;
     const std::vector<std::string_view> names = ShapeColumns(*shape);
     const std::size_t columns = names.size();
     for (std::size_t i = 1; i < csv.Records.size(); ++i) {
         const CsvRecord& row = csv.Records[i];
-        if (row.Fields.size() > columns)
-            return InputError{
-                At(path, row.Line) +
-                text::Fill(text::translate("ptalvik-report", "%1 columns, where a record has %2"),
-                           {std::to_string(row.Fields.size()), std::to_string(columns)})};
         if (row.Fields.size() < columns) {
             // A row cut off by a power cut, which the recorder ends before
             // writing the next one.
             file.Skipped.push_back(
-                At(path, row.Line) +
-                text::Fill(text::translate("ptalvik-report",
-                                           "skipped: a row cut short (%1 of %2 columns)"),
-                           {std::to_string(row.Fields.size()), std::to_string(columns)}));
+                At(path, row.Line,
+                   text::Fill(text::translate("ptalvik-report",
+                                              "skipped: a row cut short (%1 of %2 columns)"),
+                              {std::to_string(row.Fields.size()), std::to_string(columns)})));
             continue;
         }
         auto trial = RowTrial(path, row, *shape, names);
-        if (auto* error = std::get_if<InputError>(&trial))
-            return std::move(*error);
+        if (auto* error = std::get_if<InputError>(&trial)) {
+            if (badRow == BadRow::RefuseFile)
+                return std::move(*error);
+            file.Skipped.push_back(std::move(*error));
+            continue;
+        }
         file.Trials.push_back(std::move(std::get<Trial>(trial)));
     }
     if (csv.UnendedLine != 0)
-        file.Skipped.push_back(At(path, csv.UnendedLine) +
-                               text::translate("ptalvik-report",
-                                               "skipped: the last line has no line end (a "
-                                               "row left unfinished when the recorder "
-                                               "stopped)"));
+        file.Skipped.push_back(
+            At(path, csv.UnendedLine,
+               text::translate("ptalvik-report", "skipped: the last line has no line end (a "
+                                                 "row left unfinished when the recorder "
+                                                 "stopped)")));
     return file;
 }
 

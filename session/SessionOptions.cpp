@@ -8,6 +8,43 @@
 
 namespace session {
 
+namespace {
+
+std::string ForcedChoiceUsage() {
+    return text::translate(
+        "ptalvik", "\n"
+                   "Forced choice, in place of N and M: at a size the procedure chooses, press\n"
+                   "the Left arrow key where the left central circle looks larger, the Right\n"
+                   "arrow key where the right one does (or click the buttons for them); each\n"
+                   "answer is a row of FILE.csv at once, and the next trial follows the blank.\n"
+                   "       ptalvik --record FILE.csv --participant ID --procedure constant\n"
+                   "               --levels L [--repeat R] [--seed S] [--blank-ms T] [...]\n"
+                   "       ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S\n"
+                   "               [--reversals N] [--max-trials N]\n"
+                   "       ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N\n"
+                   "\n"
+                   "  --procedure P      adjustment (the default), constant, staircase or psi\n"
+                   "  --levels L         test offsets (the adjustable central radius minus the\n"
+                   "                     reference's) as A:B:STEP or a list A,B,C, in pixels of\n"
+                   "                     radius or in percent of the reference diameter\n"
+                   "                     (-20%:20%:5%), rounded to whole pixels on this screen;\n"
+                   "                     a staircase's two starts; psi's range\n"
+                   "  --repeat R         constant: each level R times, in blocks shuffled from\n"
+                   "                     the seed (default 1)\n"
+                   "  --steps S          staircase: step sizes as L is written, the next taken at\n"
+                   "                     each reversal (4,2,1); up and down apart as UP/DOWN\n"
+                   "                     (4,2/2,1)\n"
+                   "  --reversals N      staircase: each of its two staircases stops at N\n"
+                   "                     reversals (default 8)\n"
+                   "  --max-trials N     staircase: the session stops at N trials (default 100)\n"
+                   "  --trials N         psi: the session's trials\n"
+                   "  --blank-ms T       the white ground between trials, in ms (default 500)\n"
+                   "  --break-every K    a pause after every K trials, which GO ends\n"
+                   "  --exposure-ms T    the figures give way to the white ground after T ms\n");
+}
+
+} // namespace
+
 std::string Usage() {
     return text::translate(
                "ptalvik",
@@ -47,7 +84,8 @@ std::string Usage() {
                            "\n"
                            "Labels (ID, S) take the letters and digits of any script, Japanese\n"
                            "names among them; never a first character that a spreadsheet takes\n"
-                           "for a formula, nor a path separator or a control character.\n");
+                           "for a formula, nor a path separator or a control character.\n") +
+           ForcedChoiceUsage();
 }
 
 namespace {
@@ -57,6 +95,13 @@ const std::set<std::string> kValued = {
     "start",          "seed",        "design",  "repeat", "viewing-distance-cm",
     "screen-width-mm"};
 const std::set<std::string> kFlags = {"help", "version"};
+
+// The next argument is a value, not an option: levels and the like may
+// begin with a minus sign.
+bool IsValue(const std::string& argument) {
+    return argument.rfind('-', 0) != 0 ||
+           (argument.size() > 1 && argument[1] >= '0' && argument[1] <= '9');
+}
 
 // The options as given, by name without dashes; an error message otherwise.
 std::variant<std::map<std::string, std::string>, UsageError>
@@ -75,7 +120,7 @@ ReadOptions(const std::vector<std::string>& arguments) {
                                          {Quoted(argument)})};
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(2, equals - 2);
-        if (!kValued.count(name) && !kFlags.count(name))
+        if (!kValued.count(name) && !kFlags.count(name) && !ChoiceOptionNames().count(name))
             return UsageError{text::Fill(text::translate("ptalvik", "unknown option %1"),
                                          {Quoted(argument.substr(0, equals))})};
         if (given.count(name))
@@ -88,7 +133,7 @@ ReadOptions(const std::vector<std::string>& arguments) {
             given[name];
         } else if (equals != std::string::npos) {
             given[name] = argument.substr(equals + 1);
-        } else if (i + 1 < arguments.size() && arguments[i + 1].rfind('-', 0) != 0) {
+        } else if (i + 1 < arguments.size() && IsValue(arguments[i + 1])) {
             given[name] = arguments[++i];
         } else {
             return UsageError{text::Fill(text::translate("ptalvik", "--%1 needs a value"), {name})};
@@ -117,9 +162,11 @@ std::optional<UsageError> CheckRecording(const std::map<std::string, std::string
             return UsageError{
                 text::Fill(text::translate("ptalvik", "--%1 needs --record FILE.csv"), {name})};
     }
-    if (given.count("repeat") && !given.count("design"))
+    // Forced choice has been checked on its own by now.
+    const bool forcedChoice = given.count("procedure") && given.at("procedure") != "adjustment";
+    if (given.count("repeat") && !given.count("design") && !forcedChoice)
         return UsageError{text::translate("ptalvik", "--repeat needs --design DESIGN.csv")};
-    if (given.count("seed") && !given.count("start") && !given.count("design"))
+    if (given.count("seed") && !given.count("start") && !given.count("design") && !forcedChoice)
         return UsageError{
             text::translate("ptalvik", "--seed needs --start random or --design DESIGN.csv")};
     return std::nullopt;
@@ -208,13 +255,15 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
     if (given.count("version"))
         return VersionRequest{};
     const bool dialog = given.count("session-dialog");
+    SessionOptions options;
+    if (const auto error = ReadChoiceOptions(given, options.Choice))
+        return UsageError{*error};
     if (!dialog) {
         if (const auto error = CheckRecording(given))
             return *error;
     }
     if (const auto error = CheckPairings(given))
         return *error;
-    SessionOptions options;
     if (!given.count("record") && !dialog)
         return options;
     if (given.count("record"))

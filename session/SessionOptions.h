@@ -2,6 +2,8 @@
 // What ptalvik is asked to do, read from its command line and checked before
 // any file is opened or any window shown. No options: the window alone, as
 // without a session.
+#include "ChoiceOptions.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -23,6 +25,7 @@ struct SessionOptions {
     int Repeat = 1;                    // each condition's trials in a designed session
     std::string ViewingDistanceCm;     // as given, recorded; empty when not given
     double ScreenWidthMm = 0;          // 0: the size the screen reports
+    ChoiceOptions Choice;              // adjustment unless --procedure says otherwise
 };
 
 // ptalvik --session-dialog: the session is set up in a dialog. The options

@@ -2,7 +2,9 @@
 
 #include "Translate.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -21,6 +23,12 @@ QString& Chosen() {
 }
 
 QTranslator& Translation() {
+    static QTranslator translation;
+    return translation;
+}
+
+// Qt's own texts (the file dialog's buttons), from Qt's translations.
+QTranslator& QtTranslation() {
     static QTranslator translation;
     return translation;
 }
@@ -112,6 +120,13 @@ QString SetUpLanguage(std::vector<std::string>& arguments) {
     if (missing)
         return QString::fromStdString(text::translate("Language", "--language needs a value"));
     return known || (!option && variable.isEmpty()) ? QString() : NotTranslated(where, asked);
+}
+
+void TranslateQtTexts() {
+    QCoreApplication::installTranslator(&Translation());
+    if (QtTranslation().load(QStringLiteral("qtbase_") + ChosenLanguage(),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtTranslation());
 }
 
 QString ChosenLanguage() {

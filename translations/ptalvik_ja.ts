@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ClassFolder</name>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Teacher&apos;s guide</source>
+        <translation>教員向けガイド</translation>
+    </message>
+    <message>
+        <source>The teacher&apos;s guide is not installed. It belongs in one of these folders:
+%1</source>
+        <translation>教員向けガイドがインストールされていません。次のいずれかのフォルダーにあるはずです:
+%1</translation>
+    </message>
+    <message>
+        <source>No program on this computer opened the teacher&apos;s guide. Open it in a web browser:
+%1</source>
+        <translation>このコンピューターでは、教員向けガイドを開くプログラムが見つかりませんでした。Web ブラウザーで開いてください:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>%1 must be one of %2, not &apos;%3&apos;</source>
@@ -10,6 +36,279 @@
     <message>
         <source>--language needs a value</source>
         <translation>--language には値が必要です</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <translation>不明なオプション &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Unknown options: %1.</source>
+        <translation>不明なオプション: %1</translation>
+    </message>
+    <message>
+        <source>Missing value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; の後に値がありません</translation>
+    </message>
+    <message>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <translation>&apos;%1&apos; に値は付けられません</translation>
+    </message>
+</context>
+<context>
+    <name>ResultsColumns</name>
+    <message>
+        <source>Row</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Participants</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left diameter (px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD left (px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right diameter (px)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Illusion (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD illusion (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95% CI low (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>95% CI high (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started smaller (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Started larger (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD left (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right diameter (mm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left diameter (deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD left (deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right diameter (deg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>df</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>df conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>df error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD difference (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference 95% CI low (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difference 95% CI high (%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pooled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANOVA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired t</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultsWindow</name>
+    <message>
+        <source>PTalvik Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The figures per participant and session, then the class&apos;s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Not shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What could not be read: file, line and reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;Table…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;Merged Class File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save &amp;Plot…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F11</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -42,6 +341,14 @@
         <source>     Exitボタンを押して下さい</source>
         <translation>     Exitボタンを押して下さい</translation>
     </message>
+    <message>
+        <source>Left arrow --&gt; the left central circle looks larger;  Right arrow --&gt; the right one      </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A pause: press GO to go on</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WindowDefinition</name>
@@ -64,6 +371,14 @@
     <message>
         <source>Show</source>
         <translation>Show</translation>
+    </message>
+    <message>
+        <source>Left larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right larger</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -144,7 +459,7 @@
     </message>
     <message>
         <source>--%1 must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %2</source>
-        <translation>--%1 は 1～64 文字の英字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; で、先頭を英字か数字にしてください（%2 ではなく）</translation>
+        <translation>--%1 は文字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; の 1～64 文字で、先頭を文字か数字にしてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>--%1 must be a whole number of 1 or more, not %2</source>
@@ -281,8 +596,8 @@ pressed, and a summary of the session is printed when the program ends.
 
   --record FILE.csv  試行ごとに 1 行を追記する（新しいファイルには先に
                      ヘッダー行を書く）
-  --participant ID   参加者: 1～64 文字の英字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos;。
-                     先頭は英字か数字
+  --participant ID   参加者: 文字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; の 1～64 文字。
+                     先頭は文字か数字
   --session S        このセッションのラベル、ID と同じ形式（省略時は空）
   --trials N         N 試行でセッションを終える
   --practice K       最初の K 試行を練習試行とする（K は N 未満）
@@ -349,6 +664,160 @@ pressed, and a summary of the session is printed when the program ends.
     <message>
         <source>it is open in another program (Excel?), which keeps others from writing to it</source>
         <translation>別のプログラム（Excel など）で開かれていて、ほかから書き込めません</translation>
+    </message>
+    <message>
+        <source>
+Labels (ID, S) take the letters and digits of any script, Japanese
+names among them; never a first character that a spreadsheet takes
+for a formula, nor a path separator or a control character.
+</source>
+        <translation>
+ラベル（ID、S）には、日本語の名前を含め、どの言語の文字と数字も
+使えます。ただし、表計算ソフトが数式の始まりとみなす文字で始める
+ことはできず、パスの区切り文字や制御文字も使えません。
+</translation>
+    </message>
+    <message>
+        <source>%1 is not a number of pixels or a percentage in plain decimals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more than %1 values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the values mix pixels and percentages: give all in one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A:B:STEP needs A at most B and STEP above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from A to B in A:B:STEP is not a whole number of steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give A:B:STEP or a list A,B,C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>every step must be above zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 needs %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 must be a whole number from %2 to %3, not %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--procedure must be adjustment, constant, staircase or psi, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 does not go with --procedure %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--levels %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--levels of a staircase must be its two starts, the lower first (e.g. -20%,20%), not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--levels of psi must give at least two levels, not %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--steps %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--steps %1: the values mix pixels and percentages: give all in one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--levels times --repeat is more than %1 trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the screen changed during the session: its reference radius is %1 px, not the %2 px the levels were made for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Answers: %1, the adjustable circle judged larger in %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the level %1 (%2 px of radius) leaves the adjustable central circle less than one pixel of radius on this screen, whose reference radius is %3 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the step %1 is less than one pixel of radius on this screen, whose reference radius is %2 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the levels of psi all round to %1 px on this screen: give a wider range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>adjustment has no forced choices</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds the trials of adjustment: a forced-choice session cannot be appended to it; give another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds forced-choice answers: an adjustment session cannot be appended to it; give another file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Forced choice, in place of N and M: at a size the procedure chooses, press
+the Left arrow key where the left central circle looks larger, the Right
+arrow key where the right one does (or click the buttons for them); each
+answer is a row of FILE.csv at once, and the next trial follows the blank.
+       ptalvik --record FILE.csv --participant ID --procedure constant
+               --levels L [--repeat R] [--seed S] [--blank-ms T] [...]
+       ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S
+               [--reversals N] [--max-trials N]
+       ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N
+
+  --procedure P      adjustment (the default), constant, staircase or psi
+  --levels L         test offsets (the adjustable central radius minus the
+                     reference&apos;s) as A:B:STEP or a list A,B,C, in pixels of
+                     radius or in percent of the reference diameter
+                     (-20%:20%:5%), rounded to whole pixels on this screen;
+                     a staircase&apos;s two starts; psi&apos;s range
+  --repeat R         constant: each level R times, in blocks shuffled from
+                     the seed (default 1)
+  --steps S          staircase: step sizes as L is written, the next taken at
+                     each reversal (4,2,1); up and down apart as UP/DOWN
+                     (4,2/2,1)
+  --reversals N      staircase: each of its two staircases stops at N
+                     reversals (default 8)
+  --max-trials N     staircase: the session stops at N trials (default 100)
+  --trials N         psi: the session&apos;s trials
+  --blank-ms T       the white ground between trials, in ms (default 500)
+  --break-every K    a pause after every K trials, which GO ends
+  --exposure-ms T    the figures give way to the white ground after T ms
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The session cannot go on: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the answer keys</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -426,8 +895,16 @@ pressed, and a summary of the session is printed when the program ends.
         <translation>--size %1x%2 は大きすぎて、メモリーを確保できません</translation>
     </message>
     <message>
+        <source>--design and --condition go together</source>
+        <translation>--design と --condition は一緒に指定してください</translation>
+    </message>
+    <message>
+        <source>--design needs a file name</source>
+        <translation>--design にはファイル名が必要です</translation>
+    </message>
+    <message>
         <source>Usage: ptalvik-render --size WxH --offset N [--ppi P] [--design F --condition C]
-                      -o FILE.png
+                      [--choice] -o FILE.png
        ptalvik-render --size WxH --offset N [--design F --condition C] --layout
        ptalvik-render --layouts FILE
 
@@ -444,6 +921,7 @@ design, the figures of its condition C, as a designed session shows them
   -o, --output F  write the scene to F as PNG (replaced only when complete)
   --design F      the design file a session was given (see ptalvik(1))
   --condition C   the design&apos;s condition to draw
+  --choice        a forced-choice trial&apos;s scene: its line of answer keys
   --layout        print the layout and the circles as one JSON object instead
   --layouts F     print the layout for each line &quot;WxH N&quot; of F (- for standard
                   input), one JSON object a line, after checking every line
@@ -477,24 +955,12 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
   --version       プログラムのバージョンを表示する
 </translation>
     </message>
-    <message>
-        <source>--design and --condition go together</source>
-        <translation>--design と --condition は一緒に指定してください</translation>
-    </message>
-    <message>
-        <source>--design needs a file name</source>
-        <translation>--design にはファイル名が必要です</translation>
-    </message>
 </context>
 <context>
     <name>ptalvik-report</name>
     <message>
         <source>--format must be text, csv or json, not %1</source>
         <translation>--format は text、csv、json のいずれかにしてください（%1 ではなく）</translation>
-    </message>
-    <message>
-        <source>--plot needs a name ending in .png or .svg, not %1</source>
-        <translation>--plot には .png か .svg で終わる名前が必要です（%1 ではなく）</translation>
     </message>
     <message>
         <source>no record file given</source>
@@ -651,56 +1117,6 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
         <translation>飛ばしました: 最後の行に行末がありません（記録が止まったときに書きかけだった行）</translation>
     </message>
     <message>
-        <source>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
-                      [--plot OUT.png|OUT.svg] FILE.csv...
-
-Reads PTalvik record files and prints, per participant and session, over
-the trials that are not practice: the trials, the mean matched left
-diameter and its SD, the right diameter, the illusion in percent with its
-SD and 95% interval, and the illusion of the trials that started below and
-above the right circle; then the same over participants&apos; means with a
-one-sample t test of the illusion against 0.
-
-Records of designed sessions (a condition per trial) are reported per
-participant, session and condition, pooled per condition, with a
-repeated-measures ANOVA of the illusion over the conditions and paired
-t tests of each against the condition named control. Records with a
-viewing distance add the diameters in millimetres and degrees of visual
-angle.
-
-  --format F     text (an aligned table, the default), csv or json
-  --merged OUT   write every row of the inputs into one record file
-  --plot OUT     draw the trials per participant (and condition, each in
-                 its colour), PNG or SVG by the name
-  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
-  -h, --help     show this text
-  --version      show the program&apos;s version
-</source>
-        <translation>使い方: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
-                       [--plot OUT.png|OUT.svg] FILE.csv...
-
-PTalvik の記録ファイルを読み、参加者とセッションごとに、練習試行を除く
-試行について次を表示します: 試行数、一致させた左円の直径の平均と SD、
-右円の直径、錯視量（%）とその SD と 95% 信頼区間、右円より小さい側と
-大きい側から始めた試行それぞれの錯視量。続いて参加者ごとの平均について
-同じものを、錯視量が 0 と異なるかの 1 標本 t 検定とともに表示します。
-
-条件を設計したセッションの記録（試行ごとに条件がある）は、参加者、
-セッション、条件ごとに示し、条件ごとにまとめ、条件間の錯視量の反復測定
-分散分析と、各条件と control という名前の条件との対応のある t 検定を
-加えます。視距離のある記録には、直径をミリメートルと視角（度）でも
-加えます。
-
-  --format F     text（揃えた表、既定）、csv または json
-  --merged OUT   入力のすべての行を 1 つの記録ファイルに書き出す
-  --plot OUT     参加者（と条件、それぞれの色）ごとの試行を描く。
-                 名前により PNG または SVG
-  --language L   表示の言語、ja または en（既定: デスクトップの言語）
-  -h, --help     この説明を表示する
-  --version      プログラムのバージョンを表示する
-</translation>
-    </message>
-    <message>
         <source>%1: a record with conditions among records without them (%2): report them apart</source>
         <translation>%1: 条件のない記録（%2）の中に条件のある記録があります: 別々に集計してください</translation>
     </message>
@@ -817,6 +1233,207 @@ PTalvik の記録ファイルを読み、参加者とセッションごとに、
 </source>
         <translation>定義されません: 全参加者の差が同じです
 </translation>
+    </message>
+    <message>
+        <source>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
+                      %1FILE.csv...
+
+Reads PTalvik record files and prints, per participant and session, over
+the trials that are not practice: the trials, the mean matched left
+diameter and its SD, the right diameter, the illusion in percent with its
+SD and 95% interval, and the illusion of the trials that started below and
+above the right circle; then the same over participants&apos; means with a
+one-sample t test of the illusion against 0.
+
+Records of designed sessions (a condition per trial) are reported per
+participant, session and condition, pooled per condition, with a
+repeated-measures ANOVA of the illusion over the conditions and paired
+t tests of each against the condition named control. Records with a
+viewing distance add the diameters in millimetres and degrees of visual
+angle.
+
+  --format F     text (an aligned table, the default), csv or json
+  --merged OUT   write every row of the inputs into one record file
+%2  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help     show this text
+  --version      show the program&apos;s version
+</source>
+        <translation>使い方: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
+                       %1FILE.csv...
+
+PTalvik の記録ファイルを読み、参加者とセッションごとに、練習試行を除く
+試行について次を表示します: 試行数、一致させた左円の直径の平均と SD、
+右円の直径、錯視量（%）とその SD と 95% 信頼区間、右円より小さい側と
+大きい側から始めた試行それぞれの錯視量。続いて参加者ごとの平均について
+同じものを、錯視量が 0 と異なるかの 1 標本 t 検定とともに表示します。
+
+条件を設計したセッションの記録（試行ごとに条件がある）は、参加者、
+セッション、条件ごとに示し、条件ごとにまとめ、条件間の錯視量の反復測定
+分散分析と、各条件と control という名前の条件との対応のある t 検定を
+加えます。視距離のある記録には、直径をミリメートルと視角（度）でも
+加えます。
+
+  --format F     text（揃えた表、既定）、csv または json
+  --merged OUT   入力のすべての行を 1 つの記録ファイルに書き出す
+%2  --language L   表示の言語、ja または en（既定: デスクトップの言語）
+  -h, --help     この説明を表示する
+  --version      プログラムのバージョンを表示する
+</translation>
+    </message>
+    <message>
+        <source>  --plot OUT     draw the trials per participant (and condition, each in
+                 its colour), PNG or PDF by the name
+</source>
+        <translation>  --plot OUT     参加者（と条件、それぞれの色）ごとの試行を描く。
+                 名前により PNG または PDF
+</translation>
+    </message>
+    <message>
+        <source>  --plot OUT     draw the trials per participant (and condition, each in
+                 its colour), PNG, PDF or SVG by the name
+</source>
+        <translation>  --plot OUT     参加者（と条件、それぞれの色）ごとの試行を描く。
+                 名前により PNG、PDF または SVG
+</translation>
+    </message>
+    <message>
+        <source>--plot: this build of ptalvik-report writes no SVG (its Qt has no Qt SVG): name a .png or .pdf file</source>
+        <translation>--plot: この ptalvik-report は SVG を書き出せません（その Qt に Qt SVG がありません）: .png か .pdf のファイル名にしてください</translation>
+    </message>
+    <message>
+        <source>--plot needs a name ending in .png, .pdf or .svg, not %1</source>
+        <translation>--plot には .png、.pdf、.svg のいずれかで終わる名前が必要です（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>--plot needs a name ending in .png or .pdf, not %1</source>
+        <translation>--plot には .png か .pdf で終わる名前が必要です（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>--plot: this build of ptalvik-report draws no plot (its Qt has no Qt Charts)</source>
+        <translation>--plot: この ptalvik-report はグラフを描けません（その Qt に Qt Charts がありません）</translation>
+    </message>
+</context>
+<context>
+    <name>ptalvik-results</name>
+    <message>
+        <source>Usage: ptalvik-results [FOLDER | FILE.csv...]
+
+Shows a class&apos;s figures in a window, as ptalvik-report computes them: per
+participant and session (and condition), the class&apos;s pooled rows with
+their tests, and the plot. A folder is read as the class&apos;s record files
+(every .csv in it) and watched: rows written into it appear within
+seconds. Without a folder or file, the folder opened last.
+
+  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help     show this text
+  --version      show the program&apos;s version
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>results::PlotScreen</name>
+    <message>
+        <source>PTalvik Results: plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>results::ProblemsModel</name>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>results::ResultsWindow</name>
+    <message>
+        <source>Save Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Merged Class File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files (*.%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Plot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a class&apos;s folder with File, Open Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PTalvik Results: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No trials yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Not shown (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 record files, %2 trials; read at %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no record file to merge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has other columns than %2, and a record file has one header</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a plot is saved as %1, not %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no trials to plot yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a Class&apos;s Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Record Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record files (*.csv);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

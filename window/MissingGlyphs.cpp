@@ -43,6 +43,8 @@ void WarnOfTextsNotShown(const QString& face) {
     const QList<QPair<QString, QString>> texts = {
         {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the prompt")), PromptText()},
         {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the key instructions")), InstructionLine()},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the answer keys")),
+         ChoiceInstructionLine() + BreakText()},
         {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the result line")),
          LeftDiameterText() + PixelsText() + RightDiameterText()},
         {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the end of a session")),
