@@ -2,27 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>About</name>
+    <message>
+        <source>The size-contrast illusion of circles, for lessons and experiments on perception.</source>
+        <translation>The size-contrast illusion of circles, for lessons and experiments on perception.</translation>
+    </message>
+    <message>
+        <source>PTalvik is free software: you can pass it on and change it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3 of the License or (at your option) any later version. It comes with no warranty.</source>
+        <translation>PTalvik is free software: you can pass it on and change it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3 of the License or (at your option) any later version. It comes with no warranty.</translation>
+    </message>
+    <message>
+        <source>Built with:</source>
+        <translation>Built with:</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <translation>Qt %1</translation>
+    </message>
+    <message>
+        <source>GNU Lesser General Public License version 3, or GNU General Public License version 2 or later</source>
+        <translation>GNU Lesser General Public License version 3, or GNU General Public License version 2 or later</translation>
+    </message>
+    <message>
+        <source>Qt Charts %1 (the plot of the report and the results window)</source>
+        <translation>Qt Charts %1 (the plot of the report and the results window)</translation>
+    </message>
+    <message>
+        <source>GNU General Public License version 3</source>
+        <translation>GNU General Public License version 3</translation>
+    </message>
+    <message>
+        <source>Boost %1 (Boost.Math, Boost.Multiprecision)</source>
+        <translation>Boost %1 (Boost.Math, Boost.Multiprecision)</translation>
+    </message>
+    <message>
+        <source>Boost Software License 1.0</source>
+        <translation>Boost Software License 1.0</translation>
+    </message>
+    <message>
+        <source>The full texts of the licences: %1</source>
+        <translation>The full texts of the licences: %1</translation>
+    </message>
+    <message>
+        <source>About PTalvik</source>
+        <translation>About PTalvik</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ClassFolder</name>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>cannot be read: %1</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>Teacher&apos;s guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Teacher&apos;s guide</translation>
     </message>
     <message>
         <source>The teacher&apos;s guide is not installed. It belongs in one of these folders:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The teacher&apos;s guide is not installed. It belongs in one of these folders:
+%1</translation>
     </message>
     <message>
         <source>No program on this computer opened the teacher&apos;s guide. Open it in a web browser:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No program on this computer opened the teacher&apos;s guide. Open it in a web browser:
+%1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Teacher&apos;s guide</source>
+        <translation>&amp;Teacher&apos;s guide</translation>
+    </message>
+    <message>
+        <source>&amp;About PTalvik</source>
+        <translation>&amp;About PTalvik</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>A&amp;bout</translation>
     </message>
 </context>
 <context>
@@ -40,273 +109,273 @@
     <name>QCommandLineParser</name>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unknown options: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown options: %1.</translation>
     </message>
     <message>
         <source>Missing value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Missing value after &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Unexpected value after &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>ResultsColumns</name>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Row</translation>
     </message>
     <message>
         <source>Participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Participant</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>Condition</translation>
     </message>
     <message>
         <source>Trials</source>
-        <translation type="unfinished"></translation>
+        <translation>Trials</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Participants</translation>
     </message>
     <message>
         <source>Left diameter (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Left diameter (px)</translation>
     </message>
     <message>
         <source>SD left (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>SD left (px)</translation>
     </message>
     <message>
         <source>Right diameter (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>Right diameter (px)</translation>
     </message>
     <message>
         <source>Illusion (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Illusion (%)</translation>
     </message>
     <message>
         <source>SD illusion (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>SD illusion (%)</translation>
     </message>
     <message>
         <source>95% CI low (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>95% CI low (%)</translation>
     </message>
     <message>
         <source>95% CI high (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>95% CI high (%)</translation>
     </message>
     <message>
         <source>Started smaller (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Started smaller (%)</translation>
     </message>
     <message>
         <source>Started larger (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Started larger (%)</translation>
     </message>
     <message>
         <source>Left diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Left diameter (mm)</translation>
     </message>
     <message>
         <source>SD left (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>SD left (mm)</translation>
     </message>
     <message>
         <source>Right diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Right diameter (mm)</translation>
     </message>
     <message>
         <source>Left diameter (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Left diameter (deg)</translation>
     </message>
     <message>
         <source>SD left (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SD left (deg)</translation>
     </message>
     <message>
         <source>Right diameter (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Right diameter (deg)</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished"></translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>df</source>
-        <translation type="unfinished"></translation>
+        <translation>df</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>Conditions</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>df conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>df conditions</translation>
     </message>
     <message>
         <source>df error</source>
-        <translation type="unfinished"></translation>
+        <translation>df error</translation>
     </message>
     <message>
         <source>Against</source>
-        <translation type="unfinished"></translation>
+        <translation>Against</translation>
     </message>
     <message>
         <source>Difference (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference (%)</translation>
     </message>
     <message>
         <source>SD difference (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>SD difference (%)</translation>
     </message>
     <message>
         <source>Difference 95% CI low (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference 95% CI low (%)</translation>
     </message>
     <message>
         <source>Difference 95% CI high (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Difference 95% CI high (%)</translation>
     </message>
     <message>
         <source>Pooled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pooled</translation>
     </message>
     <message>
         <source>ANOVA</source>
-        <translation type="unfinished"></translation>
+        <translation>ANOVA</translation>
     </message>
     <message>
         <source>Paired t</source>
-        <translation type="unfinished"></translation>
+        <translation>Paired t</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>PTalvik Results</source>
-        <translation type="unfinished"></translation>
+        <translation>PTalvik Results</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>The figures per participant and session, then the class&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>The figures per participant and session, then the class&apos;s</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot</translation>
     </message>
     <message>
         <source>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</translation>
     </message>
     <message>
         <source>&amp;Not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Not shown</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problems</translation>
     </message>
     <message>
         <source>What could not be read: file, line and reason</source>
-        <translation type="unfinished"></translation>
+        <translation>What could not be read: file, line and reason</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;Open Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open Folder…</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;Files…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>Save &amp;Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;Table…</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;Merged Class File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;Merged Class File…</translation>
     </message>
     <message>
         <source>Save &amp;Plot…</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;Plot…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;Copy Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy Table</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Full Screen Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Full Screen Plot</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
 </context>
 <context>
@@ -341,11 +410,11 @@
     </message>
     <message>
         <source>Left arrow --&gt; the left central circle looks larger;  Right arrow --&gt; the right one      </source>
-        <translation type="unfinished"></translation>
+        <translation>Left arrow --&gt; the left central circle looks larger;  Right arrow --&gt; the right one      </translation>
     </message>
     <message>
         <source>A pause: press GO to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>A pause: press GO to go on</translation>
     </message>
 </context>
 <context>
@@ -372,11 +441,11 @@
     </message>
     <message>
         <source>Left larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Left larger</translation>
     </message>
     <message>
         <source>Right larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Right larger</translation>
     </message>
 </context>
 <context>
@@ -667,108 +736,113 @@ Labels (ID, S) take the letters and digits of any script, Japanese
 names among them; never a first character that a spreadsheet takes
 for a formula, nor a path separator or a control character.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Labels (ID, S) take the letters and digits of any script, Japanese
+names among them; never a first character that a spreadsheet takes
+for a formula, nor a path separator or a control character.
+</translation>
     </message>
     <message>
         <source>%1 is not a number of pixels or a percentage in plain decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a number of pixels or a percentage in plain decimals</translation>
     </message>
     <message>
         <source>more than %1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>more than %1 values</translation>
     </message>
     <message>
         <source>the values mix pixels and percentages: give all in one</source>
-        <translation type="unfinished"></translation>
+        <translation>the values mix pixels and percentages: give all in one</translation>
     </message>
     <message>
         <source>A:B:STEP needs A at most B and STEP above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>A:B:STEP needs A at most B and STEP above zero</translation>
     </message>
     <message>
         <source>from A to B in A:B:STEP is not a whole number of steps</source>
-        <translation type="unfinished"></translation>
+        <translation>from A to B in A:B:STEP is not a whole number of steps</translation>
     </message>
     <message>
         <source>give A:B:STEP or a list A,B,C</source>
-        <translation type="unfinished"></translation>
+        <translation>give A:B:STEP or a list A,B,C</translation>
     </message>
     <message>
         <source>every step must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>every step must be above zero</translation>
     </message>
     <message>
         <source>--%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 needs %2</translation>
     </message>
     <message>
         <source>--%1 must be a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 must be a whole number from %2 to %3, not %4</translation>
     </message>
     <message>
         <source>--procedure must be adjustment, constant, staircase or psi, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--procedure must be adjustment, constant, staircase or psi, not %1</translation>
     </message>
     <message>
         <source>--%1 does not go with --procedure %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 does not go with --procedure %2</translation>
     </message>
     <message>
         <source>--levels %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels %1: %2</translation>
     </message>
     <message>
         <source>--levels of a staircase must be its two starts, the lower first (e.g. -20%,20%), not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels of a staircase must be its two starts, the lower first (e.g. -20%,20%), not %1</translation>
     </message>
     <message>
         <source>--levels of psi must give at least two levels, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels of psi must give at least two levels, not %1</translation>
     </message>
     <message>
         <source>--steps %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps %1: %2</translation>
     </message>
     <message>
         <source>--steps %1: the values mix pixels and percentages: give all in one</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps %1: the values mix pixels and percentages: give all in one</translation>
     </message>
     <message>
         <source>--levels times --repeat is more than %1 trials</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels times --repeat is more than %1 trials</translation>
     </message>
     <message>
         <source>the screen changed during the session: its reference radius is %1 px, not the %2 px the levels were made for</source>
-        <translation type="unfinished"></translation>
+        <translation>the screen changed during the session: its reference radius is %1 px, not the %2 px the levels were made for</translation>
     </message>
     <message>
         <source>Answers: %1, the adjustable circle judged larger in %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Answers: %1, the adjustable circle judged larger in %2
+</translation>
     </message>
     <message>
         <source>the level %1 (%2 px of radius) leaves the adjustable central circle less than one pixel of radius on this screen, whose reference radius is %3 px</source>
-        <translation type="unfinished"></translation>
+        <translation>the level %1 (%2 px of radius) leaves the adjustable central circle less than one pixel of radius on this screen, whose reference radius is %3 px</translation>
     </message>
     <message>
         <source>the step %1 is less than one pixel of radius on this screen, whose reference radius is %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>the step %1 is less than one pixel of radius on this screen, whose reference radius is %2 px</translation>
     </message>
     <message>
         <source>the levels of psi all round to %1 px on this screen: give a wider range</source>
-        <translation type="unfinished"></translation>
+        <translation>the levels of psi all round to %1 px on this screen: give a wider range</translation>
     </message>
     <message>
         <source>adjustment has no forced choices</source>
-        <translation type="unfinished"></translation>
+        <translation>adjustment has no forced choices</translation>
     </message>
     <message>
         <source>%1 holds the trials of adjustment: a forced-choice session cannot be appended to it; give another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 holds the trials of adjustment: a forced-choice session cannot be appended to it; give another file</translation>
     </message>
     <message>
         <source>%1 holds forced-choice answers: an adjustment session cannot be appended to it; give another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 holds forced-choice answers: an adjustment session cannot be appended to it; give another file</translation>
     </message>
     <message>
         <source>
@@ -801,15 +875,44 @@ answer is a row of FILE.csv at once, and the next trial follows the blank.
   --break-every K    a pause after every K trials, which GO ends
   --exposure-ms T    the figures give way to the white ground after T ms
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Forced choice, in place of N and M: at a size the procedure chooses, press
+the Left arrow key where the left central circle looks larger, the Right
+arrow key where the right one does (or click the buttons for them); each
+answer is a row of FILE.csv at once, and the next trial follows the blank.
+       ptalvik --record FILE.csv --participant ID --procedure constant
+               --levels L [--repeat R] [--seed S] [--blank-ms T] [...]
+       ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S
+               [--reversals N] [--max-trials N]
+       ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N
+
+  --procedure P      adjustment (the default), constant, staircase or psi
+  --levels L         test offsets (the adjustable central radius minus the
+                     reference&apos;s) as A:B:STEP or a list A,B,C, in pixels of
+                     radius or in percent of the reference diameter
+                     (-20%:20%:5%), rounded to whole pixels on this screen;
+                     a staircase&apos;s two starts; psi&apos;s range
+  --repeat R         constant: each level R times, in blocks shuffled from
+                     the seed (default 1)
+  --steps S          staircase: step sizes as L is written, the next taken at
+                     each reversal (4,2,1); up and down apart as UP/DOWN
+                     (4,2/2,1)
+  --reversals N      staircase: each of its two staircases stops at N
+                     reversals (default 8)
+  --max-trials N     staircase: the session stops at N trials (default 100)
+  --trials N         psi: the session&apos;s trials
+  --blank-ms T       the white ground between trials, in ms (default 500)
+  --break-every K    a pause after every K trials, which GO ends
+  --exposure-ms T    the figures give way to the white ground after T ms
+</translation>
     </message>
     <message>
         <source>The session cannot go on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The session cannot go on: %1</translation>
     </message>
     <message>
         <source>the answer keys</source>
-        <translation type="unfinished"></translation>
+        <translation>the answer keys</translation>
     </message>
 </context>
 <context>
@@ -921,7 +1024,32 @@ design, the figures of its condition C, as a designed session shows them
   -h, --help      show this text
   --version       show the program&apos;s version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: ptalvik-render --size WxH --offset N [--ppi P] [--design F --condition C]
+                      [--choice] -o FILE.png
+       ptalvik-render --size WxH --offset N [--design F --condition C] --layout
+       ptalvik-render --layouts FILE
+
+Draws the scene a PTalvik trial starts with in a client area of W by H
+pixels, the left central circle N pixels of radius larger than the right
+one (N below zero: smaller; it keeps at least one pixel of radius), pixel
+for pixel as the window shows it on a screen of P pixels per inch. With a
+design, the figures of its condition C, as a designed session shows them
+(N is then the adjustable circle&apos;s radius minus the reference&apos;s).
+
+  --size WxH      client area, 1x1 to 32767x32767
+  --offset N      left central radius minus the right one, up to 1000000000
+  --ppi P         the screen&apos;s pixels per inch, 24 to 960 (default 96)
+  -o, --output F  write the scene to F as PNG (replaced only when complete)
+  --design F      the design file a session was given (see ptalvik(1))
+  --condition C   the design&apos;s condition to draw
+  --choice        a forced-choice trial&apos;s scene: its line of answer keys
+  --layout        print the layout and the circles as one JSON object instead
+  --layouts F     print the layout for each line &quot;WxH N&quot; of F (- for standard
+                  input), one JSON object a line, after checking every line
+  --language L    the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help      show this text
+  --version       show the program&apos;s version
+</translation>
     </message>
 </context>
 <context>
@@ -1226,35 +1354,61 @@ angle.
   -h, --help     show this text
   --version      show the program&apos;s version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
+                      %1FILE.csv...
+
+Reads PTalvik record files and prints, per participant and session, over
+the trials that are not practice: the trials, the mean matched left
+diameter and its SD, the right diameter, the illusion in percent with its
+SD and 95% interval, and the illusion of the trials that started below and
+above the right circle; then the same over participants&apos; means with a
+one-sample t test of the illusion against 0.
+
+Records of designed sessions (a condition per trial) are reported per
+participant, session and condition, pooled per condition, with a
+repeated-measures ANOVA of the illusion over the conditions and paired
+t tests of each against the condition named control. Records with a
+viewing distance add the diameters in millimetres and degrees of visual
+angle.
+
+  --format F     text (an aligned table, the default), csv or json
+  --merged OUT   write every row of the inputs into one record file
+%2  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help     show this text
+  --version      show the program&apos;s version
+</translation>
     </message>
     <message>
         <source>  --plot OUT     draw the trials per participant (and condition, each in
                  its colour), PNG or PDF by the name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --plot OUT     draw the trials per participant (and condition, each in
+                 its colour), PNG or PDF by the name
+</translation>
     </message>
     <message>
         <source>  --plot OUT     draw the trials per participant (and condition, each in
                  its colour), PNG, PDF or SVG by the name
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  --plot OUT     draw the trials per participant (and condition, each in
+                 its colour), PNG, PDF or SVG by the name
+</translation>
     </message>
     <message>
         <source>--plot: this build of ptalvik-report writes no SVG (its Qt has no Qt SVG): name a .png or .pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot: this build of ptalvik-report writes no SVG (its Qt has no Qt SVG): name a .png or .pdf file</translation>
     </message>
     <message>
         <source>--plot needs a name ending in .png, .pdf or .svg, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot needs a name ending in .png, .pdf or .svg, not %1</translation>
     </message>
     <message>
         <source>--plot needs a name ending in .png or .pdf, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot needs a name ending in .png or .pdf, not %1</translation>
     </message>
     <message>
         <source>--plot: this build of ptalvik-report draws no plot (its Qt has no Qt Charts)</source>
-        <translation type="unfinished"></translation>
+        <translation>--plot: this build of ptalvik-report draws no plot (its Qt has no Qt Charts)</translation>
     </message>
 </context>
 <context>
@@ -1272,112 +1426,123 @@ seconds. Without a folder or file, the folder opened last.
   -h, --help     show this text
   --version      show the program&apos;s version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: ptalvik-results [FOLDER | FILE.csv...]
+
+Shows a class&apos;s figures in a window, as ptalvik-report computes them: per
+participant and session (and condition), the class&apos;s pooled rows with
+their tests, and the plot. A folder is read as the class&apos;s record files
+(every .csv in it) and watched: rows written into it appear within
+seconds. Without a folder or file, the folder opened last.
+
+  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help     show this text
+  --version      show the program&apos;s version
+</translation>
     </message>
 </context>
 <context>
     <name>results::PlotScreen</name>
     <message>
         <source>PTalvik Results: plot</source>
-        <translation type="unfinished"></translation>
+        <translation>PTalvik Results: plot</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Plot</translation>
     </message>
 </context>
 <context>
     <name>results::ProblemsModel</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Line</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Reason</translation>
     </message>
 </context>
 <context>
     <name>results::ResultsWindow</name>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Table</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Save Merged Class File</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Merged Class File</translation>
     </message>
     <message>
         <source>Record files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Record files (*.csv)</translation>
     </message>
     <message>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 files (*.%2)</translation>
     </message>
     <message>
         <source>Save Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Save Plot</translation>
     </message>
     <message>
         <source>Choose a class&apos;s folder with File, Open Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a class&apos;s folder with File, Open Folder.</translation>
     </message>
     <message>
         <source>PTalvik Results: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PTalvik Results: %1</translation>
     </message>
     <message>
         <source>No trials yet</source>
-        <translation type="unfinished"></translation>
+        <translation>No trials yet</translation>
     </message>
     <message>
         <source>&amp;Not shown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Not shown (%1)</translation>
     </message>
     <message>
         <source>%1 record files, %2 trials; read at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 record files, %2 trials; read at %3</translation>
     </message>
     <message>
         <source>no record file to merge</source>
-        <translation type="unfinished"></translation>
+        <translation>no record file to merge</translation>
     </message>
     <message>
         <source>%1 has other columns than %2, and a record file has one header</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 has other columns than %2, and a record file has one header</translation>
     </message>
     <message>
         <source>a plot is saved as %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>a plot is saved as %1, not %2</translation>
     </message>
     <message>
         <source>no trials to plot yet</source>
-        <translation type="unfinished"></translation>
+        <translation>no trials to plot yet</translation>
     </message>
     <message>
         <source>Open a Class&apos;s Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a Class&apos;s Folder</translation>
     </message>
     <message>
         <source>Open Record Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Open Record Files</translation>
     </message>
     <message>
         <source>Record files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Record files (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved %1</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>About</name>
+    <message>
+        <source>The size-contrast illusion of circles, for lessons and experiments on perception.</source>
+        <translation>円の大きさの対比錯視を、知覚の授業と実験のために示します。</translation>
+    </message>
+    <message>
+        <source>PTalvik is free software: you can pass it on and change it under the terms of the GNU General Public License as published by the Free Software Foundation, version 3 of the License or (at your option) any later version. It comes with no warranty.</source>
+        <translation>PTalvik はフリーソフトウェアです。フリーソフトウェア財団が公表した GNU 一般公衆利用許諾書（GNU General Public License）の第 3 版、または（お好みで）それ以降の版の条件の下で、再配布や改変ができます。保証は一切ありません。</translation>
+    </message>
+    <message>
+        <source>Built with:</source>
+        <translation>使用しているライブラリー:</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <translation>Qt %1</translation>
+    </message>
+    <message>
+        <source>GNU Lesser General Public License version 3, or GNU General Public License version 2 or later</source>
+        <translation>GNU 劣等一般公衆利用許諾書（LGPL）第 3 版、または GNU 一般公衆利用許諾書（GPL）第 2 版以降</translation>
+    </message>
+    <message>
+        <source>Qt Charts %1 (the plot of the report and the results window)</source>
+        <translation>Qt Charts %1（レポートと結果ウィンドウのグラフ）</translation>
+    </message>
+    <message>
+        <source>GNU General Public License version 3</source>
+        <translation>GNU 一般公衆利用許諾書（GPL）第 3 版</translation>
+    </message>
+    <message>
+        <source>Boost %1 (Boost.Math, Boost.Multiprecision)</source>
+        <translation>Boost %1（Boost.Math、Boost.Multiprecision）</translation>
+    </message>
+    <message>
+        <source>Boost Software License 1.0</source>
+        <translation>Boost Software License 1.0</translation>
+    </message>
+    <message>
+        <source>The full texts of the licences: %1</source>
+        <translation>ライセンスの全文: %1</translation>
+    </message>
+    <message>
+        <source>About PTalvik</source>
+        <translation>PTalvik について</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>ClassFolder</name>
     <message>
         <source>cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読めません: %1</translation>
     </message>
 </context>
 <context>
@@ -25,6 +76,22 @@
 %1</source>
         <translation>このコンピューターでは、教員向けガイドを開くプログラムが見つかりませんでした。Web ブラウザーで開いてください:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Teacher&apos;s guide</source>
+        <translation>教員向けガイド(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;About PTalvik</source>
+        <translation>PTalvik について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>PTalvik について(&amp;B)</translation>
     </message>
 </context>
 <context>
@@ -61,254 +128,254 @@
     <name>ResultsColumns</name>
     <message>
         <source>Row</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Participant</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>セッション</translation>
     </message>
     <message>
         <source>Condition</source>
-        <translation type="unfinished"></translation>
+        <translation>条件</translation>
     </message>
     <message>
         <source>Trials</source>
-        <translation type="unfinished"></translation>
+        <translation>試行数</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者数</translation>
     </message>
     <message>
         <source>Left diameter (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>左円の直径（px）</translation>
     </message>
     <message>
         <source>SD left (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>左円の SD（px）</translation>
     </message>
     <message>
         <source>Right diameter (px)</source>
-        <translation type="unfinished"></translation>
+        <translation>右円の直径（px）</translation>
     </message>
     <message>
         <source>Illusion (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>錯視量（%）</translation>
     </message>
     <message>
         <source>SD illusion (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>錯視量の SD（%）</translation>
     </message>
     <message>
         <source>95% CI low (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 信頼区間の下限（%）</translation>
     </message>
     <message>
         <source>95% CI high (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 信頼区間の上限（%）</translation>
     </message>
     <message>
         <source>Started smaller (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>小さい側から開始（%）</translation>
     </message>
     <message>
         <source>Started larger (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>大きい側から開始（%）</translation>
     </message>
     <message>
         <source>Left diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>左円の直径（mm）</translation>
     </message>
     <message>
         <source>SD left (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>左円の SD（mm）</translation>
     </message>
     <message>
         <source>Right diameter (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>右円の直径（mm）</translation>
     </message>
     <message>
         <source>Left diameter (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>左円の直径（度）</translation>
     </message>
     <message>
         <source>SD left (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>左円の SD（度）</translation>
     </message>
     <message>
         <source>Right diameter (deg)</source>
-        <translation type="unfinished"></translation>
+        <translation>右円の直径（度）</translation>
     </message>
     <message>
         <source>t</source>
-        <translation type="unfinished"></translation>
+        <translation>t</translation>
     </message>
     <message>
         <source>df</source>
-        <translation type="unfinished"></translation>
+        <translation>自由度</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>Conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>条件数</translation>
     </message>
     <message>
         <source>F</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>df conditions</source>
-        <translation type="unfinished"></translation>
+        <translation>自由度（条件）</translation>
     </message>
     <message>
         <source>df error</source>
-        <translation type="unfinished"></translation>
+        <translation>自由度（誤差）</translation>
     </message>
     <message>
         <source>Against</source>
-        <translation type="unfinished"></translation>
+        <translation>比較対象</translation>
     </message>
     <message>
         <source>Difference (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>差（%）</translation>
     </message>
     <message>
         <source>SD difference (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>差の SD（%）</translation>
     </message>
     <message>
         <source>Difference 95% CI low (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>差の 95% 信頼区間の下限（%）</translation>
     </message>
     <message>
         <source>Difference 95% CI high (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>差の 95% 信頼区間の上限（%）</translation>
     </message>
     <message>
         <source>Pooled</source>
-        <translation type="unfinished"></translation>
+        <translation>全体</translation>
     </message>
     <message>
         <source>ANOVA</source>
-        <translation type="unfinished"></translation>
+        <translation>分散分析</translation>
     </message>
     <message>
         <source>Paired t</source>
-        <translation type="unfinished"></translation>
+        <translation>対応のある t 検定</translation>
     </message>
 </context>
 <context>
     <name>ResultsWindow</name>
     <message>
         <source>PTalvik Results</source>
-        <translation type="unfinished"></translation>
+        <translation>PTalvik 結果</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>結果</translation>
     </message>
     <message>
         <source>The figures per participant and session, then the class&apos;s</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者とセッションごとの値、続いてクラス全体の値</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ</translation>
     </message>
     <message>
         <source>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</source>
-        <translation type="unfinished"></translation>
+        <translation>参加者ごとの、各試行で一致させた左円の直径と、その平均と 95% 信頼区間</translation>
     </message>
     <message>
         <source>&amp;Not shown</source>
-        <translation type="unfinished"></translation>
+        <translation>表示できなかったもの(&amp;N)</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>What could not be read: file, line and reason</source>
-        <translation type="unfinished"></translation>
+        <translation>読めなかったもの: ファイル、行、理由</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示(&amp;V)</translation>
     </message>
     <message>
         <source>&amp;Open Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを開く(&amp;O)…</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open &amp;Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開く(&amp;F)…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+O</translation>
     </message>
     <message>
         <source>Save &amp;Table…</source>
-        <translation type="unfinished"></translation>
+        <translation>表を保存(&amp;T)…</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Save &amp;Merged Class File…</source>
-        <translation type="unfinished"></translation>
+        <translation>クラスをまとめた記録ファイルを保存(&amp;M)…</translation>
     </message>
     <message>
         <source>Save &amp;Plot…</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを保存(&amp;P)…</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;Q)</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>&amp;Copy Table</source>
-        <translation type="unfinished"></translation>
+        <translation>表をコピー(&amp;C)</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>&amp;Full Screen Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを全画面で表示(&amp;F)</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
 </context>
 <context>
@@ -343,11 +410,11 @@
     </message>
     <message>
         <source>Left arrow --&gt; the left central circle looks larger;  Right arrow --&gt; the right one      </source>
-        <translation type="unfinished"></translation>
+        <translation>キー← --&gt; 左の中心円が大きく見える;  キー→ --&gt; 右の中心円が大きく見える      </translation>
     </message>
     <message>
         <source>A pause: press GO to go on</source>
-        <translation type="unfinished"></translation>
+        <translation>休憩です: 続けるには GO を押して下さい</translation>
     </message>
 </context>
 <context>
@@ -374,11 +441,11 @@
     </message>
     <message>
         <source>Left larger</source>
-        <translation type="unfinished"></translation>
+        <translation>左が大きい</translation>
     </message>
     <message>
         <source>Right larger</source>
-        <translation type="unfinished"></translation>
+        <translation>右が大きい</translation>
     </message>
 </context>
 <context>
@@ -679,104 +746,105 @@ for a formula, nor a path separator or a control character.
     </message>
     <message>
         <source>%1 is not a number of pixels or a percentage in plain decimals</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はピクセル数でも、普通の小数表記のパーセントでもありません</translation>
     </message>
     <message>
         <source>more than %1 values</source>
-        <translation type="unfinished"></translation>
+        <translation>値が %1 個を超えています</translation>
     </message>
     <message>
         <source>the values mix pixels and percentages: give all in one</source>
-        <translation type="unfinished"></translation>
+        <translation>ピクセルとパーセントが混ざっています: どちらか一方で書いてください</translation>
     </message>
     <message>
         <source>A:B:STEP needs A at most B and STEP above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>A:B:STEP では、A は B 以下、STEP は 0 より大きくしてください</translation>
     </message>
     <message>
         <source>from A to B in A:B:STEP is not a whole number of steps</source>
-        <translation type="unfinished"></translation>
+        <translation>A:B:STEP の A から B までが、STEP の整数倍になっていません</translation>
     </message>
     <message>
         <source>give A:B:STEP or a list A,B,C</source>
-        <translation type="unfinished"></translation>
+        <translation>A:B:STEP か、A,B,C の並びで書いてください</translation>
     </message>
     <message>
         <source>every step must be above zero</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ幅はすべて 0 より大きくしてください</translation>
     </message>
     <message>
         <source>--%1 needs %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 には %2 が必要です</translation>
     </message>
     <message>
         <source>--%1 must be a whole number from %2 to %3, not %4</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は %2 から %3 までの整数にしてください（%4 ではなく）</translation>
     </message>
     <message>
         <source>--procedure must be adjustment, constant, staircase or psi, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>--procedure は adjustment、constant、staircase、psi のいずれかにしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>--%1 does not go with --procedure %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--%1 は --procedure %2 と一緒に使えません</translation>
     </message>
     <message>
         <source>--levels %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels %1: %2</translation>
     </message>
     <message>
         <source>--levels of a staircase must be its two starts, the lower first (e.g. -20%,20%), not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>階段法の --levels は 2 つの開始値を、小さいほうを先にして書いてください（例: -20%,20%。%1 ではなく）</translation>
     </message>
     <message>
         <source>--levels of psi must give at least two levels, not %1</source>
-        <translation type="unfinished"></translation>
+        <translation>psi 法の --levels には 2 つ以上の水準が必要です（%1 ではなく）</translation>
     </message>
     <message>
         <source>--steps %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps %1: %2</translation>
     </message>
     <message>
         <source>--steps %1: the values mix pixels and percentages: give all in one</source>
-        <translation type="unfinished"></translation>
+        <translation>--steps %1: ピクセルとパーセントが混ざっています: どちらか一方で書いてください</translation>
     </message>
     <message>
         <source>--levels times --repeat is more than %1 trials</source>
-        <translation type="unfinished"></translation>
+        <translation>--levels の数と --repeat の積が %1 試行を超えています</translation>
     </message>
     <message>
         <source>the screen changed during the session: its reference radius is %1 px, not the %2 px the levels were made for</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションの途中で画面が変わりました: 基準の円の半径が %1 px で、水準を決めたときの %2 px ではありません</translation>
     </message>
     <message>
         <source>Answers: %1, the adjustable circle judged larger in %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>回答数: %1、調整する円を大きいと判断した回数: %2
+</translation>
     </message>
     <message>
         <source>the level %1 (%2 px of radius) leaves the adjustable central circle less than one pixel of radius on this screen, whose reference radius is %3 px</source>
-        <translation type="unfinished"></translation>
+        <translation>水準 %1（半径 %2 px）では、基準の円の半径が %3 px のこの画面で、調整する中心円の半径が 1 ピクセル未満になります</translation>
     </message>
     <message>
         <source>the step %1 is less than one pixel of radius on this screen, whose reference radius is %2 px</source>
-        <translation type="unfinished"></translation>
+        <translation>ステップ幅 %1 は、基準の円の半径が %2 px のこの画面では、半径 1 ピクセル未満です</translation>
     </message>
     <message>
         <source>the levels of psi all round to %1 px on this screen: give a wider range</source>
-        <translation type="unfinished"></translation>
+        <translation>この画面では psi 法の水準がすべて %1 px に丸められます: もっと広い範囲を指定してください</translation>
     </message>
     <message>
         <source>adjustment has no forced choices</source>
-        <translation type="unfinished"></translation>
+        <translation>調整法には強制選択がありません</translation>
     </message>
     <message>
         <source>%1 holds the trials of adjustment: a forced-choice session cannot be appended to it; give another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には調整法の試行が入っています: 強制選択のセッションは追記できません。別のファイルを指定してください</translation>
     </message>
     <message>
         <source>%1 holds forced-choice answers: an adjustment session cannot be appended to it; give another file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には強制選択の回答が入っています: 調整法のセッションは追記できません。別のファイルを指定してください</translation>
     </message>
     <message>
         <source>
@@ -809,15 +877,45 @@ answer is a row of FILE.csv at once, and the next trial follows the blank.
   --break-every K    a pause after every K trials, which GO ends
   --exposure-ms T    the figures give way to the white ground after T ms
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+強制選択（N と M の代わりに）: 手続きが選んだ大きさで、左の中心円が大きく
+見えるときは ← キーを、右の中心円が大きく見えるときは → キーを押します
+（またはそれぞれのボタンをクリック）。答えるたびにすぐ FILE.csv に 1 行を
+書き、白い画面の後に次の試行が続きます。
+       ptalvik --record FILE.csv --participant ID --procedure constant
+               --levels L [--repeat R] [--seed S] [--blank-ms T] [...]
+       ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S
+               [--reversals N] [--max-trials N]
+       ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N
+
+  --procedure P      adjustment（調整法、既定）、constant（恒常法）、
+                     staircase（階段法）、psi（psi 法）のいずれか
+  --levels L         テストするずれ（調整する中心円の半径から基準の円の
+                     半径を引いた値）。A:B:STEP か A,B,C の並びで、半径の
+                     ピクセル数か、基準の円の直径に対する % で書く
+                     （-20%:20%:5%）。この画面で整数のピクセルに丸める。
+                     階段法では 2 つの開始値、psi 法では範囲
+  --repeat R         恒常法: 各水準を R 回ずつ、シードからシャッフルした
+                     ブロックで示す（既定: 1）
+  --steps S          階段法: L と同じ書き方のステップ幅。反転のたびに次の
+                     値に移る（4,2,1）。上りと下りを分けるときは UP/DOWN
+                     （4,2/2,1）
+  --reversals N      階段法: 2 つの階段それぞれが N 回の反転で止まる
+                     （既定: 8）
+  --max-trials N     階段法: N 試行でセッションを止める（既定: 100）
+  --trials N         psi 法: セッションの試行数
+  --blank-ms T       試行の間の白い画面の長さ、ミリ秒（既定: 500）
+  --break-every K    K 試行ごとに休憩を入れる。GO で再開する
+  --exposure-ms T    図形を T ミリ秒示した後、白い画面に切り替える
+</translation>
     </message>
     <message>
         <source>The session cannot go on: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>セッションを続けられません: %1</translation>
     </message>
     <message>
         <source>the answer keys</source>
-        <translation type="unfinished"></translation>
+        <translation>回答キーの説明</translation>
     </message>
 </context>
 <context>
@@ -930,7 +1028,7 @@ design, the figures of its condition C, as a designed session shows them
   --version       show the program&apos;s version
 </source>
         <translation>使い方: ptalvik-render --size WxH --offset N [--ppi P]
-                       [--design F --condition C] -o FILE.png
+                       [--design F --condition C] [--choice] -o FILE.png
         ptalvik-render --size WxH --offset N [--design F --condition C] --layout
         ptalvik-render --layouts FILE
 
@@ -947,6 +1045,7 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
   -o, --output F  場面を PNG として F に書き出す（完成したときだけ置き換える）
   --design F      セッションに与えたデザインファイル（ptalvik(1) を参照）
   --condition C   描くデザインの条件
+  --choice        強制選択の試行の場面: 回答キーの説明の行が付く
   --layout        代わりに、配置と円を 1 つの JSON オブジェクトとして出力する
   --layouts F     F の各行 &quot;WxH N&quot; の配置を、1 行に 1 つの JSON オブジェクト
                   として出力する（すべての行を確かめてから。- は標準入力）
@@ -1328,112 +1427,124 @@ seconds. Without a folder or file, the folder opened last.
   -h, --help     show this text
   --version      show the program&apos;s version
 </source>
-        <translation type="unfinished"></translation>
+        <translation>使い方: ptalvik-results [FOLDER | FILE.csv...]
+
+クラスの結果を、ptalvik-report と同じ計算でウィンドウに表示します:
+参加者とセッション（と条件）ごとの値、クラス全体の行とその検定、
+グラフ。フォルダーを与えると、その中のすべての .csv をクラスの記録
+ファイルとして読み、見張ります: そこに書かれた行は数秒のうちに表示
+されます。フォルダーもファイルも与えないときは、最後に開いたフォルダー
+を開きます。
+
+  --language L   表示の言語、ja または en（既定: デスクトップの言語）
+  -h, --help     この説明を表示する
+  --version      プログラムのバージョンを表示する
+</translation>
     </message>
 </context>
 <context>
     <name>results::PlotScreen</name>
     <message>
         <source>PTalvik Results: plot</source>
-        <translation type="unfinished"></translation>
+        <translation>PTalvik 結果: グラフ</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフ</translation>
     </message>
 </context>
 <context>
     <name>results::ProblemsModel</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Line</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>理由</translation>
     </message>
 </context>
 <context>
     <name>results::ResultsWindow</name>
     <message>
         <source>Save Table</source>
-        <translation type="unfinished"></translation>
+        <translation>表を保存</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV ファイル (*.csv)</translation>
     </message>
     <message>
         <source>Save Merged Class File</source>
-        <translation type="unfinished"></translation>
+        <translation>クラスをまとめた記録ファイルを保存</translation>
     </message>
     <message>
         <source>Record files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>記録ファイル (*.csv)</translation>
     </message>
     <message>
         <source>%1 files (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ファイル (*.%2)</translation>
     </message>
     <message>
         <source>Save Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフを保存</translation>
     </message>
     <message>
         <source>Choose a class&apos;s folder with File, Open Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>［ファイル］の［フォルダーを開く］で、クラスのフォルダーを選んでください。</translation>
     </message>
     <message>
         <source>PTalvik Results: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PTalvik 結果: %1</translation>
     </message>
     <message>
         <source>No trials yet</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ試行がありません</translation>
     </message>
     <message>
         <source>&amp;Not shown (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>表示できなかったもの（%1）(&amp;N)</translation>
     </message>
     <message>
         <source>%1 record files, %2 trials; read at %3</source>
-        <translation type="unfinished"></translation>
+        <translation>記録ファイル %1 個、試行 %2 個。%3 に読み込み</translation>
     </message>
     <message>
         <source>no record file to merge</source>
-        <translation type="unfinished"></translation>
+        <translation>まとめる記録ファイルがありません</translation>
     </message>
     <message>
         <source>%1 has other columns than %2, and a record file has one header</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は %2 と列が違います。1 つの記録ファイルのヘッダー行は 1 つです</translation>
     </message>
     <message>
         <source>a plot is saved as %1, not %2</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフの保存形式は %1 です（%2 は使えません）</translation>
     </message>
     <message>
         <source>no trials to plot yet</source>
-        <translation type="unfinished"></translation>
+        <translation>グラフに描く試行がまだありません</translation>
     </message>
     <message>
         <source>Open a Class&apos;s Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>クラスのフォルダーを開く</translation>
     </message>
     <message>
         <source>Open Record Files</source>
-        <translation type="unfinished"></translation>
+        <translation>記録ファイルを開く</translation>
     </message>
     <message>
         <source>Record files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>記録ファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Saved %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保存しました</translation>
     </message>
 </context>
 </TS>
