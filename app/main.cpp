@@ -3,6 +3,7 @@
 // --record, every trial is kept as a row of a CSV file.
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
+#include "lab/session/DialogSession.h"
 #include "platform/Platform.h"
 #include "session/ChoiceSession.h"
 #include "session/RecordedSession.h"
@@ -13,6 +14,7 @@
 #include "window/UTalvik.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -22,7 +24,9 @@ int Refuse(const std::string& message) {
     return 2;
 }
 
-int RunWindow(char* programName) {
+// `ask`, when given, runs once the toolkit is up, before the window: false
+// ends the program there.
+int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
     FontPreload fonts;
     // The toolkit gets none of the command line: its own options (-session,
     // -style, ...) would take ours for its.
@@ -32,6 +36,10 @@ int RunWindow(char* programName) {
     try {
         Application->Initialize();
         fonts.ListFamilies(); // the window's texts are measured from here on
+        if (ask && !ask()) {
+            fonts.Wait();
+            return 0;
+        }
         Application->CreateForm(Form1);
         fonts.Wait();
         WarnOfTextsNotShown(Form1->Canvas->Font.Name);
@@ -88,6 +96,19 @@ int main(int argc, char* argv[]) {
     if (std::holds_alternative<session::VersionRequest>(command)) {
         std::fputs("ptalvik " PTALVIK_VERSION "\n", stdout);
         return 0;
+    }
+    if (const auto* request = std::get_if<session::DialogRequest>(&command)) {
+        lab::DialogSession dialog(*request, PTALVIK_VERSION);
+        bool asked = false;
+        const int status = RunWindow(argv[0], [&] {
+            asked = dialog.Ask();
+            SessionEvents = asked ? &dialog.Recorded() : nullptr;
+            return asked;
+        });
+        SessionEvents = nullptr;
+        if (asked)
+            std::fputs(dialog.Recorded().EndSummary().c_str(), stdout);
+        return status;
     }
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())

@@ -25,6 +25,8 @@ void Take(ClassRecords& records, RecordRead& file) {
     records.Shapes.push_back(file.File.Shape);
     records.Paths.push_back(file.Path);
     std::move(file.File.Trials.begin(), file.File.Trials.end(), std::back_inserter(records.Trials));
+    std::move(file.File.Choices.begin(), file.File.Choices.end(),
+              std::back_inserter(records.Choices));
     std::move(file.File.Skipped.begin(), file.File.Skipped.end(),
               std::back_inserter(records.Skipped));
 }

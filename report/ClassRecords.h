@@ -16,7 +16,8 @@ struct RecordRead {
 };
 
 struct ClassRecords {
-    std::vector<Trial> Trials;       // the files' in the order given
+    std::vector<Trial> Trials;         // the files' in the order given
+    std::vector<ChoiceTrial> Choices; // the forced-choice files' answers, likewise
     std::vector<RecordShape> Shapes; // per file joined
     std::vector<std::string> Paths;  // likewise
     std::vector<InputError> Skipped; // the rows the files' readers did not take

@@ -1,6 +1,7 @@
 #pragma once
 // A record file read and checked row by row: either every complete row as a
 // trial, or why the file is not one the report can use.
+#include "ChoiceTrial.h"
 #include "RecordShape.h"
 #include "Trial.h"
 
@@ -21,7 +22,8 @@ struct InputError {
 
 struct RecordFile {
     RecordShape Shape;
-    std::vector<Trial> Trials;
+    std::vector<Trial> Trials;        // an adjustment record's rows
+    std::vector<ChoiceTrial> Choices; // a forced-choice record's
     // Rows not taken: those the recorder left unfinished (cut off by a crash
     // or a power cut), as lines for standard error ("FILE:LINE: skipped
     // ..."), and under BadRow::LeaveOut the rows that hold a bad cell.

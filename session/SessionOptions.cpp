@@ -85,6 +85,16 @@ std::string Usage() {
                            "Labels (ID, S) take the letters and digits of any script, Japanese\n"
                            "names among them; never a first character that a spreadsheet takes\n"
                            "for a formula, nor a path separator or a control character.\n") +
+           text::translate(
+               "ptalvik",
+               "\n"
+               "       ptalvik --session-dialog [OPTION...]\n"
+               "\n"
+               "sets the session up in a dialog: who takes part, the session, the\n"
+               "results folder (--record may name it), the trials and the design.\n"
+               "Each option given beside it fills its field and fixes it. The record is\n"
+               "named from the answers, PARTICIPANT_SESSION_DATE_TIME.csv, and a\n"
+               "participant's later run of the same session goes on in that file.\n") +
            ForcedChoiceUsage();
 }
 
@@ -94,7 +104,7 @@ const std::set<std::string> kValued = {
     "record",         "participant", "session", "trials", "practice",
     "start",          "seed",        "design",  "repeat", "viewing-distance-cm",
     "screen-width-mm"};
-const std::set<std::string> kFlags = {"help", "version"};
+const std::set<std::string> kFlags = {"help", "version", "session-dialog"};
 
 // The next argument is a value, not an option: levels and the like may
 // begin with a minus sign.

@@ -3,12 +3,14 @@
 #include "translations/Translate.h"
 
 #include "app/common/SavedFiles.h"
+#include "report/ChoiceFormats.h"
 #include "report/ClassFigures.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -66,7 +68,7 @@ QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Gro
     return report::PlotClass(groups, summary, request.Plot);
 }
 
-std::string Printed(OutputFormat format, const report::ClassSummary& summary) {
+std::string AdjustmentPrinted(OutputFormat format, const report::ClassSummary& summary) {
     switch (format) {
     case OutputFormat::Csv:
         return report::CsvTable(summary);
@@ -76,6 +78,28 @@ std::string Printed(OutputFormat format, const report::ClassSummary& summary) {
         break;
     }
     return report::TextTable(summary);
+}
+
+// The forced choice's figures after the adjustment's, where there are any.
+std::string Printed(OutputFormat format, const report::ClassSummary* summary,
+                    const std::optional<report::ChoiceSummary>& choice) {
+    if (!choice)
+        return AdjustmentPrinted(format, *summary);
+    switch (format) {
+    case OutputFormat::Csv:
+        return report::ChoiceCsvReport(summary, *choice);
+    case OutputFormat::Json:
+        return report::ChoiceJsonReport(summary, *choice);
+    case OutputFormat::Text:
+        break;
+    }
+    return report::ChoiceTextReport(summary, *choice);
+}
+
+std::string Merged(const report::ClassRecords& records) {
+    const report::RecordShape shape = records.Shapes.front();
+    return shape.Choice ? report::MergedRecord(records.Choices, shape)
+                        : report::MergedRecord(records.Trials, shape);
 }
 
 PendingFile Pending(const QString& path, const QByteArray& bytes) {
@@ -94,17 +118,22 @@ int RunReport(const ReportRequest& request, char* programPath) {
     const report::ClassRecords& records = figures.Records;
     if (const auto mixed = MixedColumns(request, records))
         return Fail(*mixed, 2);
-    if (!report::HasCountedTrial(records.Trials))
+    const bool adjusted = report::HasCountedTrial(records.Trials);
+    const bool chosen =
+        std::any_of(records.Choices.begin(), records.Choices.end(),
+                    [](const report::ChoiceTrial& answer) { return !answer.Practice; });
+    if (!adjusted && !chosen)
         return Fail(
             text::Fill(text::translate("ptalvik-report", "no trials that are not practice in %1"),
                        {request.Inputs.join(QStringLiteral(", ")).toStdString()}),
             2);
+    std::optional<report::ChoiceSummary> choice;
+    if (chosen)
+        choice = report::SummarizeChoices(records.Choices, records.Trials, request.Choice);
 
     std::vector<PendingFile> outputs;
     if (!request.MergedPath.isEmpty())
-        outputs.push_back(
-            Pending(request.MergedPath, QByteArray::fromStdString(report::MergedRecord(
-                                            records.Trials, records.Shapes.front()))));
+        outputs.push_back(Pending(request.MergedPath, QByteArray::fromStdString(Merged(records))));
     if (!request.PlotPath.isEmpty())
         outputs.push_back(Pending(
             request.PlotPath, PlotBytes(request, figures.Groups, figures.Summary, programPath)));
@@ -113,7 +142,8 @@ int RunReport(const ReportRequest& request, char* programPath) {
 
     for (const report::InputError& skipped : records.Skipped)
         std::fprintf(stderr, "ptalvik-report: %s\n", skipped.Message.c_str());
-    const std::string printed = Printed(request.Format, figures.Summary);
+    const std::string printed =
+        Printed(request.Format, adjusted ? &figures.Summary : nullptr, choice);
     if (std::fputs(printed.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
         return Fail(text::translate("ptalvik-report", "cannot write to standard output"), 1);
     return 0;
