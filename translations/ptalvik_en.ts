@@ -379,6 +379,217 @@
     </message>
 </context>
 <context>
+    <name>SessionDialog</name>
+    <message>
+        <source>PTalvik: a new session</source>
+        <translation>PTalvik: a new session</translation>
+    </message>
+    <message>
+        <source>A new session</source>
+        <translation>A new session</translation>
+    </message>
+    <message>
+        <source>&amp;Participant:</source>
+        <translation>&amp;Participant:</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>Participant</translation>
+    </message>
+    <message>
+        <source>who takes part: a name or a code, as P01</source>
+        <translation>who takes part: a name or a code, as P01</translation>
+    </message>
+    <message>
+        <source>Participant: message</source>
+        <translation>Participant: message</translation>
+    </message>
+    <message>
+        <source>&amp;Session:</source>
+        <translation>&amp;Session:</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Session: message</source>
+        <translation>Session: message</translation>
+    </message>
+    <message>
+        <source>Results &amp;folder:</source>
+        <translation>Results &amp;folder:</translation>
+    </message>
+    <message>
+        <source>Results folder</source>
+        <translation>Results folder</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>&amp;Browse…</translation>
+    </message>
+    <message>
+        <source>Choose the results folder</source>
+        <translation>Choose the results folder</translation>
+    </message>
+    <message>
+        <source>Results folder: message</source>
+        <translation>Results folder: message</translation>
+    </message>
+    <message>
+        <source>&amp;Trials:</source>
+        <translation>&amp;Trials:</translation>
+    </message>
+    <message>
+        <source>Number of trials</source>
+        <translation>Number of trials</translation>
+    </message>
+    <message>
+        <source>as many as the participant runs</source>
+        <translation>as many as the participant runs</translation>
+    </message>
+    <message>
+        <source>Number of trials: message</source>
+        <translation>Number of trials: message</translation>
+    </message>
+    <message>
+        <source>Practice tria&amp;ls:</source>
+        <translation>Practice tria&amp;ls:</translation>
+    </message>
+    <message>
+        <source>Practice trials</source>
+        <translation>Practice trials</translation>
+    </message>
+    <message>
+        <source>Practice trials: message</source>
+        <translation>Practice trials: message</translation>
+    </message>
+    <message>
+        <source>&amp;Random starts, below and above the right circle in turn</source>
+        <translation>&amp;Random starts, below and above the right circle in turn</translation>
+    </message>
+    <message>
+        <source>Random starts</source>
+        <translation>Random starts</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>Seed of the random starts</source>
+        <translation>Seed of the random starts</translation>
+    </message>
+    <message>
+        <source>from the clock</source>
+        <translation>from the clock</translation>
+    </message>
+    <message>
+        <source>Seed of the random starts: message</source>
+        <translation>Seed of the random starts: message</translation>
+    </message>
+    <message>
+        <source>&amp;Design file:</source>
+        <translation>&amp;Design file:</translation>
+    </message>
+    <message>
+        <source>Design file</source>
+        <translation>Design file</translation>
+    </message>
+    <message>
+        <source>none: the figure alone</source>
+        <translation>none: the figure alone</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse…</source>
+        <translation>Br&amp;owse…</translation>
+    </message>
+    <message>
+        <source>Choose a design file</source>
+        <translation>Choose a design file</translation>
+    </message>
+    <message>
+        <source>Design file: message</source>
+        <translation>Design file: message</translation>
+    </message>
+    <message>
+        <source>Repet&amp;itions:</source>
+        <translation>Repet&amp;itions:</translation>
+    </message>
+    <message>
+        <source>Repetitions of each condition</source>
+        <translation>Repetitions of each condition</translation>
+    </message>
+    <message>
+        <source>1: each condition once</source>
+        <translation>1: each condition once</translation>
+    </message>
+    <message>
+        <source>Repetitions of each condition: message</source>
+        <translation>Repetitions of each condition: message</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing distance (cm):</source>
+        <translation>&amp;Viewing distance (cm):</translation>
+    </message>
+    <message>
+        <source>Viewing distance in centimetres</source>
+        <translation>Viewing distance in centimetres</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>not recorded</translation>
+    </message>
+    <message>
+        <source>Viewing distance in centimetres: message</source>
+        <translation>Viewing distance in centimetres: message</translation>
+    </message>
+    <message>
+        <source>Screen &amp;width (mm):</source>
+        <translation>Screen &amp;width (mm):</translation>
+    </message>
+    <message>
+        <source>Screen width in millimetres</source>
+        <translation>Screen width in millimetres</translation>
+    </message>
+    <message>
+        <source>as the screen reports</source>
+        <translation>as the screen reports</translation>
+    </message>
+    <message>
+        <source>Screen width in millimetres: message</source>
+        <translation>Screen width in millimetres: message</translation>
+    </message>
+    <message>
+        <source>Record file:</source>
+        <translation>Record file:</translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>Record file</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>St&amp;art</translation>
+    </message>
+    <message>
+        <source>Start the session</source>
+        <translation>Start the session</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>UTalvik</name>
     <message>
         <source>GOボタンを押して下さい</source>
@@ -446,6 +657,37 @@
     <message>
         <source>Right larger</source>
         <translation>Right larger</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SessionDialog</name>
+    <message>
+        <source>Choose the folder the records go in.</source>
+        <translation>Choose the folder the records go in.</translation>
+    </message>
+    <message>
+        <source>%1 (there already: the new rows are added to it)</source>
+        <translation>%1 (there already: the new rows are added to it)</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1 (new)</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made here: choose another.</source>
+        <translation>The folder %1 cannot be made here: choose another.</translation>
+    </message>
+    <message>
+        <source>The results folder</source>
+        <translation>The results folder</translation>
+    </message>
+    <message>
+        <source>A design file</source>
+        <translation>A design file</translation>
+    </message>
+    <message>
+        <source>Design files (*.csv);;All files (*)</source>
+        <translation>Design files (*.csv);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -914,6 +1156,102 @@ answer is a row of FILE.csv at once, and the next trial follows the blank.
         <source>the answer keys</source>
         <translation>the answer keys</translation>
     </message>
+    <message>
+        <source>
+       ptalvik --session-dialog [OPTION...]
+
+sets the session up in a dialog: who takes part, the session, the
+results folder (--record may name it), the trials and the design.
+Each option given beside it fills its field and fixes it. The record is
+named from the answers, PARTICIPANT_SESSION_DATE_TIME.csv, and a
+participant&apos;s later run of the same session goes on in that file.
+</source>
+        <translation>
+       ptalvik --session-dialog [OPTION...]
+
+sets the session up in a dialog: who takes part, the session, the
+results folder (--record may name it), the trials and the design.
+Each option given beside it fills its field and fixes it. The record is
+named from the answers, PARTICIPANT_SESSION_DATE_TIME.csv, and a
+participant&apos;s later run of the same session goes on in that file.
+</translation>
+    </message>
+    <message>
+        <source>must be a decimal number from 0 to %1 (as 2.7), not %2</source>
+        <translation>must be a decimal number from 0 to %1 (as 2.7), not %2</translation>
+    </message>
+    <message>
+        <source>must be a decimal number above 0 to %1 (as 2.7), not %2</source>
+        <translation>must be a decimal number above 0 to %1 (as 2.7), not %2</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, not %2</source>
+        <translation>must be a whole number from 0 to %1, not %2</translation>
+    </message>
+    <message>
+        <source>must be right or left, not %1</source>
+        <translation>must be right or left, not %1</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes; a design has at most %3 conditions</source>
+        <translation>%1: larger than %2 bytes; a design has at most %3 conditions</translation>
+    </message>
+    <message>
+        <source>%1: empty; a design needs a header line and one condition a line</source>
+        <translation>%1: empty; a design needs a header line and one condition a line</translation>
+    </message>
+    <message>
+        <source>no condition below the header line</source>
+        <translation>no condition below the header line</translation>
+    </message>
+    <message>
+        <source>more than %1 conditions</source>
+        <translation>more than %1 conditions</translation>
+    </message>
+    <message>
+        <source>unknown column %1; the columns are %2</source>
+        <translation>unknown column %1; the columns are %2</translation>
+    </message>
+    <message>
+        <source>column %1 given twice</source>
+        <translation>column %1 given twice</translation>
+    </message>
+    <message>
+        <source>no condition column: each condition needs a name</source>
+        <translation>no condition column: each condition needs a name</translation>
+    </message>
+    <message>
+        <source>%1 values, not one for each of the %2 columns</source>
+        <translation>%1 values, not one for each of the %2 columns</translation>
+    </message>
+    <message>
+        <source>condition %1 does not fit a screen of %2 x %3 pixels: %4</source>
+        <translation>condition %1 does not fit a screen of %2 x %3 pixels: %4</translation>
+    </message>
+    <message>
+        <source>must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %1</source>
+        <translation>must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %1</translation>
+    </message>
+    <message>
+        <source>%1 names an earlier condition too</source>
+        <translation>%1 names an earlier condition too</translation>
+    </message>
+    <message>
+        <source>cannot read the design %1</source>
+        <translation>cannot read the design %1</translation>
+    </message>
+    <message>
+        <source>the reference figure reaches beyond the screen</source>
+        <translation>the reference figure reaches beyond the screen</translation>
+    </message>
+    <message>
+        <source>the adjustable figure reaches beyond the screen</source>
+        <translation>the adjustable figure reaches beyond the screen</translation>
+    </message>
+    <message>
+        <source>the two figures overlap</source>
+        <translation>the two figures overlap</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-render</name>
@@ -1331,54 +1669,6 @@ design, the figures of its condition C, as a designed session shows them
 </translation>
     </message>
     <message>
-        <source>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
-                      %1FILE.csv...
-
-Reads PTalvik record files and prints, per participant and session, over
-the trials that are not practice: the trials, the mean matched left
-diameter and its SD, the right diameter, the illusion in percent with its
-SD and 95% interval, and the illusion of the trials that started below and
-above the right circle; then the same over participants&apos; means with a
-one-sample t test of the illusion against 0.
-
-Records of designed sessions (a condition per trial) are reported per
-participant, session and condition, pooled per condition, with a
-repeated-measures ANOVA of the illusion over the conditions and paired
-t tests of each against the condition named control. Records with a
-viewing distance add the diameters in millimetres and degrees of visual
-angle.
-
-  --format F     text (an aligned table, the default), csv or json
-  --merged OUT   write every row of the inputs into one record file
-%2  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
-  -h, --help     show this text
-  --version      show the program&apos;s version
-</source>
-        <translation>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
-                      %1FILE.csv...
-
-Reads PTalvik record files and prints, per participant and session, over
-the trials that are not practice: the trials, the mean matched left
-diameter and its SD, the right diameter, the illusion in percent with its
-SD and 95% interval, and the illusion of the trials that started below and
-above the right circle; then the same over participants&apos; means with a
-one-sample t test of the illusion against 0.
-
-Records of designed sessions (a condition per trial) are reported per
-participant, session and condition, pooled per condition, with a
-repeated-measures ANOVA of the illusion over the conditions and paired
-t tests of each against the condition named control. Records with a
-viewing distance add the diameters in millimetres and degrees of visual
-angle.
-
-  --format F     text (an aligned table, the default), csv or json
-  --merged OUT   write every row of the inputs into one record file
-%2  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
-  -h, --help     show this text
-  --version      show the program&apos;s version
-</translation>
-    </message>
-    <message>
         <source>  --plot OUT     draw the trials per participant (and condition, each in
                  its colour), PNG or PDF by the name
 </source>
@@ -1409,6 +1699,262 @@ angle.
     <message>
         <source>--plot: this build of ptalvik-report draws no plot (its Qt has no Qt Charts)</source>
         <translation>--plot: this build of ptalvik-report draws no plot (its Qt has no Qt Charts)</translation>
+    </message>
+    <message>
+        <source>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
+                      [--function gauss|logistic] [--lapse L] [--bootstrap B]
+                      [--bootstrap-seed S] %1FILE.csv...
+
+Reads PTalvik record files and prints, per participant and session, over
+the trials that are not practice: the trials, the mean matched left
+diameter and its SD, the right diameter, the illusion in percent with its
+SD and 95% interval, and the illusion of the trials that started below and
+above the right circle; then the same over participants&apos; means with a
+one-sample t test of the illusion against 0.
+
+Records of designed sessions (a condition per trial) are reported per
+participant, session and condition, pooled per condition, with a
+repeated-measures ANOVA of the illusion over the conditions and paired
+t tests of each against the condition named control. Records with a
+viewing distance add the diameters in millimetres and degrees of visual
+angle.
+
+Forced-choice records (ptalvik --procedure constant|staircase|psi) are
+reported per participant, session and condition by the psychometric
+function fitted to the answers: the PSE (px, as the matched diameter and
+as the illusion in percent) and the JND with their 95% intervals, the
+lapse rate, the deviance and its p, a staircase&apos;s mean of reversals; the
+PSEs pooled over participants; and, for participants with adjustment
+records too, the illusion by both methods with a paired t test.
+
+  --format F     text (an aligned table, the default), csv or json
+  --merged OUT   write every row of the inputs into one record file
+%2  --function F   gauss (the cumulative Gaussian, the default) or logistic
+  --lapse L      the lapse rate fixed at L (0 to 0.49); free in [0, 0.06]
+                 without it
+  --bootstrap B  parametric bootstrap samples for the intervals (default
+                 1999, 0 for none)
+  --bootstrap-seed S  their seed (default 1): the same figures each run
+  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help     show this text
+  --version      show the program&apos;s version
+</source>
+        <translation>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
+                      [--function gauss|logistic] [--lapse L] [--bootstrap B]
+                      [--bootstrap-seed S] %1FILE.csv...
+
+Reads PTalvik record files and prints, per participant and session, over
+the trials that are not practice: the trials, the mean matched left
+diameter and its SD, the right diameter, the illusion in percent with its
+SD and 95% interval, and the illusion of the trials that started below and
+above the right circle; then the same over participants&apos; means with a
+one-sample t test of the illusion against 0.
+
+Records of designed sessions (a condition per trial) are reported per
+participant, session and condition, pooled per condition, with a
+repeated-measures ANOVA of the illusion over the conditions and paired
+t tests of each against the condition named control. Records with a
+viewing distance add the diameters in millimetres and degrees of visual
+angle.
+
+Forced-choice records (ptalvik --procedure constant|staircase|psi) are
+reported per participant, session and condition by the psychometric
+function fitted to the answers: the PSE (px, as the matched diameter and
+as the illusion in percent) and the JND with their 95% intervals, the
+lapse rate, the deviance and its p, a staircase&apos;s mean of reversals; the
+PSEs pooled over participants; and, for participants with adjustment
+records too, the illusion by both methods with a paired t test.
+
+  --format F     text (an aligned table, the default), csv or json
+  --merged OUT   write every row of the inputs into one record file
+%2  --function F   gauss (the cumulative Gaussian, the default) or logistic
+  --lapse L      the lapse rate fixed at L (0 to 0.49); free in [0, 0.06]
+                 without it
+  --bootstrap B  parametric bootstrap samples for the intervals (default
+                 1999, 0 for none)
+  --bootstrap-seed S  their seed (default 1): the same figures each run
+  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help     show this text
+  --version      show the program&apos;s version
+</translation>
+    </message>
+    <message>
+        <source>--function must be gauss or logistic, not %1</source>
+        <translation>--function must be gauss or logistic, not %1</translation>
+    </message>
+    <message>
+        <source>--lapse must be a number from 0 to 0.49, not %1</source>
+        <translation>--lapse must be a number from 0 to 0.49, not %1</translation>
+    </message>
+    <message>
+        <source>--bootstrap must be a whole number from 0 to 100000, not %1</source>
+        <translation>--bootstrap must be a whole number from 0 to 100000, not %1</translation>
+    </message>
+    <message>
+        <source>--bootstrap-seed must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>--bootstrap-seed must be a whole number from 0 to 4294967295, not %1</translation>
+    </message>
+    <message>
+        <source>is neither empty nor a whole number of 0 or more</source>
+        <translation>is neither empty nor a whole number of 0 or more</translation>
+    </message>
+    <message>
+        <source>is not constant, staircase or psi</source>
+        <translation>is not constant, staircase or psi</translation>
+    </message>
+    <message>
+        <source>is neither empty, above nor below</source>
+        <translation>is neither empty, above nor below</translation>
+    </message>
+    <message>
+        <source>the logistic</source>
+        <translation>the logistic</translation>
+    </message>
+    <message>
+        <source>the cumulative Gaussian</source>
+        <translation>the cumulative Gaussian</translation>
+    </message>
+    <message>
+        <source>lapse rate fixed at %1</source>
+        <translation>lapse rate fixed at %1</translation>
+    </message>
+    <message>
+        <source>lapse rate free in [0, %1]</source>
+        <translation>lapse rate free in [0, %1]</translation>
+    </message>
+    <message>
+        <source>95% intervals from %1 parametric bootstrap samples (seed %2)</source>
+        <translation>95% intervals from %1 parametric bootstrap samples (seed %2)</translation>
+    </message>
+    <message>
+        <source>no bootstrap intervals</source>
+        <translation>no bootstrap intervals</translation>
+    </message>
+    <message>
+        <source>Forced choice: P(adjustable judged larger) = lapse + (1 - 2 lapse) F((x - PSE) / sigma), F %1, %2, by maximum likelihood; x and the PSE in px of radius, adjustable minus reference; %3.
+</source>
+        <translation>Forced choice: P(adjustable judged larger) = lapse + (1 - 2 lapse) F((x - PSE) / sigma), F %1, %2, by maximum likelihood; x and the PSE in px of radius, adjustable minus reference; %3.
+</translation>
+    </message>
+    <message>
+        <source>procedure</source>
+        <translation>procedure</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>levels</translation>
+    </message>
+    <message>
+        <source>PSE px</source>
+        <translation>PSE px</translation>
+    </message>
+    <message>
+        <source>95% CI px</source>
+        <translation>95% CI px</translation>
+    </message>
+    <message>
+        <source>matched px</source>
+        <translation>matched px</translation>
+    </message>
+    <message>
+        <source>JND px</source>
+        <translation>JND px</translation>
+    </message>
+    <message>
+        <source>lapse</source>
+        <translation>lapse</translation>
+    </message>
+    <message>
+        <source>deviance</source>
+        <translation>deviance</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>reversals</source>
+        <translation>reversals</translation>
+    </message>
+    <message>
+        <source>mean px</source>
+        <translation>mean px</translation>
+    </message>
+    <message>
+        <source>over %1 participants%2: PSE %3 px, 95% CI %4; illusion %5 %, 95% CI %6; t test of the illusion against 0: </source>
+        <translation>over %1 participants%2: PSE %3 px, 95% CI %4; illusion %5 %, 95% CI %6; t test of the illusion against 0: </translation>
+    </message>
+    <message>
+        <source>not defined</source>
+        <translation>not defined</translation>
+    </message>
+    <message>
+        <source>adjustment %</source>
+        <translation>adjustment %</translation>
+    </message>
+    <message>
+        <source>forced choice %</source>
+        <translation>forced choice %</translation>
+    </message>
+    <message>
+        <source>difference %</source>
+        <translation>difference %</translation>
+    </message>
+    <message>
+        <source>paired t test of the illusion, forced choice minus adjustment, %1 participants with both%2: </source>
+        <translation>paired t test of the illusion, forced choice minus adjustment, %1 participants with both%2: </translation>
+    </message>
+    <message>
+        <source>; difference %1 %, 95% CI %2</source>
+        <translation>; difference %1 %, 95% CI %2</translation>
+    </message>
+    <message>
+        <source>not defined with fewer than two such participants or no spread</source>
+        <translation>not defined with fewer than two such participants or no spread</translation>
+    </message>
+    <message>
+        <source>
+Method comparison: the illusion by adjustment (the mean of the trials) and by forced choice (the PSE fitted over the sessions):
+</source>
+        <translation>
+Method comparison: the illusion by adjustment (the mean of the trials) and by forced choice (the PSE fitted over the sessions):
+</translation>
+    </message>
+    <message>
+        <source>test_offset %1 or a diameter (%2, %3) beyond any screen</source>
+        <translation>test_offset %1 or a diameter (%2, %3) beyond any screen</translation>
+    </message>
+    <message>
+        <source>test_offset %1 does not match the diameters %2 (adjustable) and %3 (reference), which differ by twice the test offset</source>
+        <translation>test_offset %1 does not match the diameters %2 (adjustable) and %3 (reference), which differ by twice the test offset</translation>
+    </message>
+    <message>
+        <source>staircase &apos;%1&apos; where the procedure is %2 (above or below in a staircase, empty otherwise)</source>
+        <translation>staircase &apos;%1&apos; where the procedure is %2 (above or below in a staircase, empty otherwise)</translation>
+    </message>
+    <message>
+        <source>no fit: answers at fewer than two levels</source>
+        <translation>no fit: answers at fewer than two levels</translation>
+    </message>
+    <message>
+        <source>no fit: every answer the same</source>
+        <translation>no fit: every answer the same</translation>
+    </message>
+    <message>
+        <source>no fit: the answers are all one way below a level and all the other above it, so the slope is not defined</source>
+        <translation>no fit: the answers are all one way below a level and all the other above it, so the slope is not defined</translation>
+    </message>
+    <message>
+        <source>no fit: the likelihood has no maximum to find</source>
+        <translation>no fit: the likelihood has no maximum to find</translation>
+    </message>
+    <message>
+        <source>a row of an adjustment record in a forced-choice record: a record file holds one kind</source>
+        <translation>a row of an adjustment record in a forced-choice record: a record file holds one kind</translation>
+    </message>
+    <message>
+        <source>a row of a forced-choice record in an adjustment record: a record file holds one kind</source>
+        <translation>a row of a forced-choice record in an adjustment record: a record file holds one kind</translation>
     </message>
 </context>
 <context>

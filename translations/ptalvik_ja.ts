@@ -379,6 +379,217 @@
     </message>
 </context>
 <context>
+    <name>SessionDialog</name>
+    <message>
+        <source>PTalvik: a new session</source>
+        <translation>PTalvik: 新しいセッション</translation>
+    </message>
+    <message>
+        <source>A new session</source>
+        <translation>新しいセッション</translation>
+    </message>
+    <message>
+        <source>&amp;Participant:</source>
+        <translation>参加者(&amp;P):</translation>
+    </message>
+    <message>
+        <source>Participant</source>
+        <translation>参加者</translation>
+    </message>
+    <message>
+        <source>who takes part: a name or a code, as P01</source>
+        <translation>参加する人の名前か番号（例: P01）</translation>
+    </message>
+    <message>
+        <source>Participant: message</source>
+        <translation>参加者: メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Session:</source>
+        <translation>セッション(&amp;S):</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>セッション</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Session: message</source>
+        <translation>セッション: メッセージ</translation>
+    </message>
+    <message>
+        <source>Results &amp;folder:</source>
+        <translation>結果フォルダー(&amp;F):</translation>
+    </message>
+    <message>
+        <source>Results folder</source>
+        <translation>結果フォルダー</translation>
+    </message>
+    <message>
+        <source>&amp;Browse…</source>
+        <translation>参照(&amp;B)…</translation>
+    </message>
+    <message>
+        <source>Choose the results folder</source>
+        <translation>結果フォルダーを選ぶ</translation>
+    </message>
+    <message>
+        <source>Results folder: message</source>
+        <translation>結果フォルダー: メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Trials:</source>
+        <translation>試行数(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Number of trials</source>
+        <translation>試行数</translation>
+    </message>
+    <message>
+        <source>as many as the participant runs</source>
+        <translation>参加者が続けるだけ</translation>
+    </message>
+    <message>
+        <source>Number of trials: message</source>
+        <translation>試行数: メッセージ</translation>
+    </message>
+    <message>
+        <source>Practice tria&amp;ls:</source>
+        <translation>練習試行数(&amp;L):</translation>
+    </message>
+    <message>
+        <source>Practice trials</source>
+        <translation>練習試行数</translation>
+    </message>
+    <message>
+        <source>Practice trials: message</source>
+        <translation>練習試行数: メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Random starts, below and above the right circle in turn</source>
+        <translation>ランダムな開始位置（右の円より小さい側と大きい側を交互に）(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Random starts</source>
+        <translation>ランダムな開始位置</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>シード(&amp;E):</translation>
+    </message>
+    <message>
+        <source>Seed of the random starts</source>
+        <translation>ランダムな開始位置のシード</translation>
+    </message>
+    <message>
+        <source>from the clock</source>
+        <translation>時刻から</translation>
+    </message>
+    <message>
+        <source>Seed of the random starts: message</source>
+        <translation>ランダムな開始位置のシード: メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Design file:</source>
+        <translation>デザインファイル(&amp;D):</translation>
+    </message>
+    <message>
+        <source>Design file</source>
+        <translation>デザインファイル</translation>
+    </message>
+    <message>
+        <source>none: the figure alone</source>
+        <translation>なし: 図形のみ</translation>
+    </message>
+    <message>
+        <source>Br&amp;owse…</source>
+        <translation>参照(&amp;O)…</translation>
+    </message>
+    <message>
+        <source>Choose a design file</source>
+        <translation>デザインファイルを選ぶ</translation>
+    </message>
+    <message>
+        <source>Design file: message</source>
+        <translation>デザインファイル: メッセージ</translation>
+    </message>
+    <message>
+        <source>Repet&amp;itions:</source>
+        <translation>繰り返し(&amp;I):</translation>
+    </message>
+    <message>
+        <source>Repetitions of each condition</source>
+        <translation>各条件の繰り返し回数</translation>
+    </message>
+    <message>
+        <source>1: each condition once</source>
+        <translation>1: 各条件を 1 回</translation>
+    </message>
+    <message>
+        <source>Repetitions of each condition: message</source>
+        <translation>各条件の繰り返し回数: メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Viewing distance (cm):</source>
+        <translation>視距離 (cm)(&amp;V):</translation>
+    </message>
+    <message>
+        <source>Viewing distance in centimetres</source>
+        <translation>視距離（センチメートル）</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>記録しない</translation>
+    </message>
+    <message>
+        <source>Viewing distance in centimetres: message</source>
+        <translation>視距離（センチメートル）: メッセージ</translation>
+    </message>
+    <message>
+        <source>Screen &amp;width (mm):</source>
+        <translation>画面の幅 (mm)(&amp;W):</translation>
+    </message>
+    <message>
+        <source>Screen width in millimetres</source>
+        <translation>画面の幅（ミリメートル）</translation>
+    </message>
+    <message>
+        <source>as the screen reports</source>
+        <translation>画面の報告どおり</translation>
+    </message>
+    <message>
+        <source>Screen width in millimetres: message</source>
+        <translation>画面の幅（ミリメートル）: メッセージ</translation>
+    </message>
+    <message>
+        <source>Record file:</source>
+        <translation>記録ファイル:</translation>
+    </message>
+    <message>
+        <source>Record file</source>
+        <translation>記録ファイル</translation>
+    </message>
+    <message>
+        <source>St&amp;art</source>
+        <translation>開始(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Start the session</source>
+        <translation>セッションを始める</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
     <name>UTalvik</name>
     <message>
         <source>GOボタンを押して下さい</source>
@@ -446,6 +657,37 @@
     <message>
         <source>Right larger</source>
         <translation>右が大きい</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SessionDialog</name>
+    <message>
+        <source>Choose the folder the records go in.</source>
+        <translation>記録を入れるフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>%1 (there already: the new rows are added to it)</source>
+        <translation>%1（既にあります: 新しい行はここに追加されます）</translation>
+    </message>
+    <message>
+        <source>%1 (new)</source>
+        <translation>%1（新規）</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made here: choose another.</source>
+        <translation>ここにはフォルダー %1 を作れません: 別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>The results folder</source>
+        <translation>結果フォルダー</translation>
+    </message>
+    <message>
+        <source>A design file</source>
+        <translation>デザインファイル</translation>
+    </message>
+    <message>
+        <source>Design files (*.csv);;All files (*)</source>
+        <translation>デザインファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -917,6 +1159,102 @@ answer is a row of FILE.csv at once, and the next trial follows the blank.
         <source>the answer keys</source>
         <translation>回答キーの説明</translation>
     </message>
+    <message>
+        <source>
+       ptalvik --session-dialog [OPTION...]
+
+sets the session up in a dialog: who takes part, the session, the
+results folder (--record may name it), the trials and the design.
+Each option given beside it fills its field and fixes it. The record is
+named from the answers, PARTICIPANT_SESSION_DATE_TIME.csv, and a
+participant&apos;s later run of the same session goes on in that file.
+</source>
+        <translation>
+        ptalvik --session-dialog [OPTION...]
+
+セッションをダイアログで設定します: 参加者、セッション、結果フォルダー
+（--record で指定することもできます）、試行、デザイン。一緒に指定した
+オプションはその欄に入り、変更できなくなります。記録ファイルには答えから
+PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じセッション
+を後で行うと、そのファイルに続けて記録します。
+</translation>
+    </message>
+    <message>
+        <source>must be a decimal number from 0 to %1 (as 2.7), not %2</source>
+        <translation>は 0 から %1 までの小数（2.7 のように）にしてください（%2 ではなく）</translation>
+    </message>
+    <message>
+        <source>must be a decimal number above 0 to %1 (as 2.7), not %2</source>
+        <translation>は 0 より大きく %1 以下の小数（2.7 のように）にしてください（%2 ではなく）</translation>
+    </message>
+    <message>
+        <source>must be a whole number from 0 to %1, not %2</source>
+        <translation>は 0 から %1 までの整数にしてください（%2 ではなく）</translation>
+    </message>
+    <message>
+        <source>must be right or left, not %1</source>
+        <translation>は right か left にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>%1: larger than %2 bytes; a design has at most %3 conditions</source>
+        <translation>%1: %2 バイトより大きいファイルです。デザインの条件は %3 個までです</translation>
+    </message>
+    <message>
+        <source>%1: empty; a design needs a header line and one condition a line</source>
+        <translation>%1: 空です。デザインにはヘッダー行と、1 行に 1 つの条件が必要です</translation>
+    </message>
+    <message>
+        <source>no condition below the header line</source>
+        <translation>ヘッダー行の下に条件がありません</translation>
+    </message>
+    <message>
+        <source>more than %1 conditions</source>
+        <translation>条件が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>unknown column %1; the columns are %2</source>
+        <translation>不明な列 %1。使える列は %2 です</translation>
+    </message>
+    <message>
+        <source>column %1 given twice</source>
+        <translation>列 %1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>no condition column: each condition needs a name</source>
+        <translation>condition の列がありません: 各条件には名前が必要です</translation>
+    </message>
+    <message>
+        <source>%1 values, not one for each of the %2 columns</source>
+        <translation>値が %1 個あり、%2 個の列に 1 つずつになっていません</translation>
+    </message>
+    <message>
+        <source>condition %1 does not fit a screen of %2 x %3 pixels: %4</source>
+        <translation>条件 %1 は %2 x %3 ピクセルの画面に収まりません: %4</translation>
+    </message>
+    <message>
+        <source>must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %1</source>
+        <translation>は文字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; の 1～64 文字で、先頭を文字か数字にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>%1 names an earlier condition too</source>
+        <translation>%1 は前の条件と同じ名前です</translation>
+    </message>
+    <message>
+        <source>cannot read the design %1</source>
+        <translation>デザインファイル %1 を読めません</translation>
+    </message>
+    <message>
+        <source>the reference figure reaches beyond the screen</source>
+        <translation>基準の図形が画面からはみ出します</translation>
+    </message>
+    <message>
+        <source>the adjustable figure reaches beyond the screen</source>
+        <translation>調整する図形が画面からはみ出します</translation>
+    </message>
+    <message>
+        <source>the two figures overlap</source>
+        <translation>2 つの図形が重なります</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-render</name>
@@ -1334,52 +1672,6 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
 </translation>
     </message>
     <message>
-        <source>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
-                      %1FILE.csv...
-
-Reads PTalvik record files and prints, per participant and session, over
-the trials that are not practice: the trials, the mean matched left
-diameter and its SD, the right diameter, the illusion in percent with its
-SD and 95% interval, and the illusion of the trials that started below and
-above the right circle; then the same over participants&apos; means with a
-one-sample t test of the illusion against 0.
-
-Records of designed sessions (a condition per trial) are reported per
-participant, session and condition, pooled per condition, with a
-repeated-measures ANOVA of the illusion over the conditions and paired
-t tests of each against the condition named control. Records with a
-viewing distance add the diameters in millimetres and degrees of visual
-angle.
-
-  --format F     text (an aligned table, the default), csv or json
-  --merged OUT   write every row of the inputs into one record file
-%2  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
-  -h, --help     show this text
-  --version      show the program&apos;s version
-</source>
-        <translation>使い方: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
-                       %1FILE.csv...
-
-PTalvik の記録ファイルを読み、参加者とセッションごとに、練習試行を除く
-試行について次を表示します: 試行数、一致させた左円の直径の平均と SD、
-右円の直径、錯視量（%）とその SD と 95% 信頼区間、右円より小さい側と
-大きい側から始めた試行それぞれの錯視量。続いて参加者ごとの平均について
-同じものを、錯視量が 0 と異なるかの 1 標本 t 検定とともに表示します。
-
-条件を設計したセッションの記録（試行ごとに条件がある）は、参加者、
-セッション、条件ごとに示し、条件ごとにまとめ、条件間の錯視量の反復測定
-分散分析と、各条件と control という名前の条件との対応のある t 検定を
-加えます。視距離のある記録には、直径をミリメートルと視角（度）でも
-加えます。
-
-  --format F     text（揃えた表、既定）、csv または json
-  --merged OUT   入力のすべての行を 1 つの記録ファイルに書き出す
-%2  --language L   表示の言語、ja または en（既定: デスクトップの言語）
-  -h, --help     この説明を表示する
-  --version      プログラムのバージョンを表示する
-</translation>
-    </message>
-    <message>
         <source>  --plot OUT     draw the trials per participant (and condition, each in
                  its colour), PNG or PDF by the name
 </source>
@@ -1410,6 +1702,261 @@ PTalvik の記録ファイルを読み、参加者とセッションごとに、
     <message>
         <source>--plot: this build of ptalvik-report draws no plot (its Qt has no Qt Charts)</source>
         <translation>--plot: この ptalvik-report はグラフを描けません（その Qt に Qt Charts がありません）</translation>
+    </message>
+    <message>
+        <source>Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
+                      [--function gauss|logistic] [--lapse L] [--bootstrap B]
+                      [--bootstrap-seed S] %1FILE.csv...
+
+Reads PTalvik record files and prints, per participant and session, over
+the trials that are not practice: the trials, the mean matched left
+diameter and its SD, the right diameter, the illusion in percent with its
+SD and 95% interval, and the illusion of the trials that started below and
+above the right circle; then the same over participants&apos; means with a
+one-sample t test of the illusion against 0.
+
+Records of designed sessions (a condition per trial) are reported per
+participant, session and condition, pooled per condition, with a
+repeated-measures ANOVA of the illusion over the conditions and paired
+t tests of each against the condition named control. Records with a
+viewing distance add the diameters in millimetres and degrees of visual
+angle.
+
+Forced-choice records (ptalvik --procedure constant|staircase|psi) are
+reported per participant, session and condition by the psychometric
+function fitted to the answers: the PSE (px, as the matched diameter and
+as the illusion in percent) and the JND with their 95% intervals, the
+lapse rate, the deviance and its p, a staircase&apos;s mean of reversals; the
+PSEs pooled over participants; and, for participants with adjustment
+records too, the illusion by both methods with a paired t test.
+
+  --format F     text (an aligned table, the default), csv or json
+  --merged OUT   write every row of the inputs into one record file
+%2  --function F   gauss (the cumulative Gaussian, the default) or logistic
+  --lapse L      the lapse rate fixed at L (0 to 0.49); free in [0, 0.06]
+                 without it
+  --bootstrap B  parametric bootstrap samples for the intervals (default
+                 1999, 0 for none)
+  --bootstrap-seed S  their seed (default 1): the same figures each run
+  --language L   the texts&apos; language, ja or en (default: the desktop&apos;s)
+  -h, --help     show this text
+  --version      show the program&apos;s version
+</source>
+        <translation>使い方: ptalvik-report [--format text|csv|json] [--merged OUT.csv]
+                       [--function gauss|logistic] [--lapse L] [--bootstrap B]
+                       [--bootstrap-seed S]
+                       %1FILE.csv...
+
+PTalvik の記録ファイルを読み、参加者とセッションごとに、練習試行を除く
+試行について次を表示します: 試行数、一致させた左円の直径の平均と SD、
+右円の直径、錯視量（%）とその SD と 95% 信頼区間、右円より小さい側と
+大きい側から始めた試行それぞれの錯視量。続いて参加者ごとの平均について
+同じものを、錯視量が 0 と異なるかの 1 標本 t 検定とともに表示します。
+
+条件を設計したセッションの記録（試行ごとに条件がある）は、参加者、
+セッション、条件ごとに示し、条件ごとにまとめ、条件間の錯視量の反復測定
+分散分析と、各条件と control という名前の条件との対応のある t 検定を
+加えます。視距離のある記録には、直径をミリメートルと視角（度）でも
+加えます。
+
+強制選択の記録（ptalvik --procedure constant|staircase|psi）は、参加者、
+セッション、条件ごとに、回答に当てはめた心理測定関数で示します: 主観的
+等価点（PSE。px で、一致させた直径としても、錯視量（%）としても）と
+丁度可知差異（JND）、それぞれの 95% 信頼区間、ラプス率、逸脱度とその p、
+階段法では反転点の平均。さらに参加者間でまとめた PSE と、調整法の記録も
+ある参加者については、両方の方法による錯視量と対応のある t 検定を示し
+ます。
+
+  --format F     text（揃えた表、既定）、csv または json
+  --merged OUT   入力のすべての行を 1 つの記録ファイルに書き出す
+%2  --function F   gauss（累積正規分布、既定）または logistic
+  --lapse L      ラプス率を L（0～0.49）に固定する。指定しないときは
+                 [0, 0.06] の範囲で推定する
+  --bootstrap B  信頼区間のためのパラメトリック・ブートストラップの標本数
+                 （既定: 1999、0 で行わない）
+  --bootstrap-seed S  そのシード（既定: 1）: 毎回同じ値になる
+  --language L   表示の言語、ja または en（既定: デスクトップの言語）
+  -h, --help     この説明を表示する
+  --version      プログラムのバージョンを表示する
+</translation>
+    </message>
+    <message>
+        <source>--function must be gauss or logistic, not %1</source>
+        <translation>--function は gauss か logistic にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>--lapse must be a number from 0 to 0.49, not %1</source>
+        <translation>--lapse は 0 から 0.49 までの数にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>--bootstrap must be a whole number from 0 to 100000, not %1</source>
+        <translation>--bootstrap は 0 から 100000 までの整数にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>--bootstrap-seed must be a whole number from 0 to 4294967295, not %1</source>
+        <translation>--bootstrap-seed は 0 から 4294967295 までの整数にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>is neither empty nor a whole number of 0 or more</source>
+        <translation>が空でも 0 以上の整数でもありません</translation>
+    </message>
+    <message>
+        <source>is not constant, staircase or psi</source>
+        <translation>が constant、staircase、psi のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>is neither empty, above nor below</source>
+        <translation>が空でも above でも below でもありません</translation>
+    </message>
+    <message>
+        <source>the logistic</source>
+        <translation>ロジスティック関数</translation>
+    </message>
+    <message>
+        <source>the cumulative Gaussian</source>
+        <translation>累積正規分布関数</translation>
+    </message>
+    <message>
+        <source>lapse rate fixed at %1</source>
+        <translation>ラプス率は %1 に固定</translation>
+    </message>
+    <message>
+        <source>lapse rate free in [0, %1]</source>
+        <translation>ラプス率は [0, %1] の範囲で推定</translation>
+    </message>
+    <message>
+        <source>95% intervals from %1 parametric bootstrap samples (seed %2)</source>
+        <translation>95% 信頼区間は %1 個のパラメトリック・ブートストラップ標本から（シード %2）</translation>
+    </message>
+    <message>
+        <source>no bootstrap intervals</source>
+        <translation>ブートストラップによる信頼区間なし</translation>
+    </message>
+    <message>
+        <source>Forced choice: P(adjustable judged larger) = lapse + (1 - 2 lapse) F((x - PSE) / sigma), F %1, %2, by maximum likelihood; x and the PSE in px of radius, adjustable minus reference; %3.
+</source>
+        <translation>強制選択: P(調整する円を大きいと判断) = lapse + (1 - 2 lapse) F((x - PSE) / sigma)、F は%1、%2、最尤法で推定。x と PSE は半径の px で、調整する円から基準の円を引いた値。%3。
+</translation>
+    </message>
+    <message>
+        <source>procedure</source>
+        <translation>手続き</translation>
+    </message>
+    <message>
+        <source>levels</source>
+        <translation>水準数</translation>
+    </message>
+    <message>
+        <source>PSE px</source>
+        <translation>PSE px</translation>
+    </message>
+    <message>
+        <source>95% CI px</source>
+        <translation>95% 信頼区間 px</translation>
+    </message>
+    <message>
+        <source>matched px</source>
+        <translation>一致直径 px</translation>
+    </message>
+    <message>
+        <source>JND px</source>
+        <translation>JND px</translation>
+    </message>
+    <message>
+        <source>lapse</source>
+        <translation>ラプス率</translation>
+    </message>
+    <message>
+        <source>deviance</source>
+        <translation>逸脱度</translation>
+    </message>
+    <message>
+        <source>p</source>
+        <translation>p</translation>
+    </message>
+    <message>
+        <source>reversals</source>
+        <translation>反転数</translation>
+    </message>
+    <message>
+        <source>mean px</source>
+        <translation>反転平均 px</translation>
+    </message>
+    <message>
+        <source>over %1 participants%2: PSE %3 px, 95% CI %4; illusion %5 %, 95% CI %6; t test of the illusion against 0: </source>
+        <translation>全体（参加者 %1 人%2）: PSE %3 px、95% 信頼区間 %4。錯視量 %5 %、95% 信頼区間 %6。錯視量の 0 に対する t 検定: </translation>
+    </message>
+    <message>
+        <source>not defined</source>
+        <translation>定義されません</translation>
+    </message>
+    <message>
+        <source>adjustment %</source>
+        <translation>調整法 %</translation>
+    </message>
+    <message>
+        <source>forced choice %</source>
+        <translation>強制選択 %</translation>
+    </message>
+    <message>
+        <source>difference %</source>
+        <translation>差 %</translation>
+    </message>
+    <message>
+        <source>paired t test of the illusion, forced choice minus adjustment, %1 participants with both%2: </source>
+        <translation>錯視量の対応のある t 検定（強制選択 - 調整法、両方の記録がある参加者 %1 人%2）: </translation>
+    </message>
+    <message>
+        <source>; difference %1 %, 95% CI %2</source>
+        <translation>、差 %1 %、95% 信頼区間 %2</translation>
+    </message>
+    <message>
+        <source>not defined with fewer than two such participants or no spread</source>
+        <translation>そのような参加者が 2 人未満か、ばらつきがないため定義されません</translation>
+    </message>
+    <message>
+        <source>
+Method comparison: the illusion by adjustment (the mean of the trials) and by forced choice (the PSE fitted over the sessions):
+</source>
+        <translation>
+方法の比較: 調整法（試行の平均）と強制選択（セッション全体に当てはめた PSE）による錯視量:
+</translation>
+    </message>
+    <message>
+        <source>test_offset %1 or a diameter (%2, %3) beyond any screen</source>
+        <translation>test_offset %1 か直径（%2、%3）が、どの画面にも収まらない大きさです</translation>
+    </message>
+    <message>
+        <source>test_offset %1 does not match the diameters %2 (adjustable) and %3 (reference), which differ by twice the test offset</source>
+        <translation>test_offset %1 が直径 %2（調整する円）と %3（基準の円）に合いません。直径の差は test_offset の 2 倍のはずです</translation>
+    </message>
+    <message>
+        <source>staircase &apos;%1&apos; where the procedure is %2 (above or below in a staircase, empty otherwise)</source>
+        <translation>手続きが %2 なのに staircase が &apos;%1&apos; です（階段法では above か below、それ以外では空）</translation>
+    </message>
+    <message>
+        <source>no fit: answers at fewer than two levels</source>
+        <translation>当てはめできません: 回答のある水準が 2 つ未満です</translation>
+    </message>
+    <message>
+        <source>no fit: every answer the same</source>
+        <translation>当てはめできません: すべての回答が同じです</translation>
+    </message>
+    <message>
+        <source>no fit: the answers are all one way below a level and all the other above it, so the slope is not defined</source>
+        <translation>当てはめできません: ある水準より下の回答がすべて一方、上がすべて他方のため、傾きが定まりません</translation>
+    </message>
+    <message>
+        <source>no fit: the likelihood has no maximum to find</source>
+        <translation>当てはめできません: 尤度の最大値が見つかりません</translation>
+    </message>
+    <message>
+        <source>a row of an adjustment record in a forced-choice record: a record file holds one kind</source>
+        <translation>強制選択の記録の中に調整法の記録の行があります: 1 つの記録ファイルには 1 種類だけです</translation>
+    </message>
+    <message>
+        <source>a row of a forced-choice record in an adjustment record: a record file holds one kind</source>
+        <translation>調整法の記録の中に強制選択の記録の行があります: 1 つの記録ファイルには 1 種類だけです</translation>
     </message>
 </context>
 <context>
