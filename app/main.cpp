@@ -6,6 +6,7 @@
 #include "lab/session/DialogSession.h"
 #include "platform/Platform.h"
 #include "session/ChoiceSession.h"
+#include "session/Manuals.h"
 #include "session/RecordedSession.h"
 #include "startup/FontPreload.h"
 #include "translations/Language.h"
@@ -25,8 +26,10 @@ int Refuse(const std::string& message) {
 }
 
 // `ask`, when given, runs once the toolkit is up, before the window: false
-// ends the program there.
-int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
+// ends the program there. `after` runs once the window has closed, the
+// toolkit still up.
+int RunWindow(char* programName, const std::function<bool()>& ask = {},
+              const std::function<void()>& after = {}) {
     FontPreload fonts;
     // The toolkit gets none of the command line: its own options (-session,
     // -style, ...) would take ours for its.
@@ -44,6 +47,8 @@ int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
         fonts.Wait();
         WarnOfTextsNotShown(Form1->Canvas->Font.Name);
         Application->Run();
+        if (after)
+            after();
     } catch (const std::exception& error) {
         fonts.Wait(); // while the toolkit the listing uses is still up
         // A faulty window definition: nothing to run.
@@ -90,7 +95,7 @@ int main(int argc, char* argv[]) {
     if (const auto* error = std::get_if<session::UsageError>(&command))
         return Refuse(error->Message + text::translate("ptalvik", " (see --help)"));
     if (std::holds_alternative<session::HelpRequest>(command)) {
-        std::fputs(session::Usage().c_str(), stdout);
+        std::fputs(session::ManualsOfThisSystem(session::Usage()).c_str(), stdout);
         return 0;
     }
     if (std::holds_alternative<session::VersionRequest>(command)) {
@@ -99,15 +104,20 @@ int main(int argc, char* argv[]) {
     }
     if (const auto* request = std::get_if<session::DialogRequest>(&command)) {
         lab::DialogSession dialog(*request, PTALVIK_VERSION);
-        bool asked = false;
-        const int status = RunWindow(argv[0], [&] {
-            asked = dialog.Ask();
-            SessionEvents = asked ? &dialog.Recorded() : nullptr;
-            return asked;
+        const auto ask = [&] {
+            if (!dialog.Ask())
+                return false;
+            SessionEvents = dialog.Recorded();
+            ChoiceSessionEvents = dialog.Choices();
+            return true;
+        };
+        const int status = RunWindow(argv[0], ask, [&] {
+            std::fputs(dialog.EndSummary().c_str(), stdout);
+            std::fflush(stdout);
+            dialog.ShowSummary();
         });
         SessionEvents = nullptr;
-        if (asked)
-            std::fputs(dialog.Recorded().EndSummary().c_str(), stdout);
+        ChoiceSessionEvents = nullptr;
         return status;
     }
     const auto& options = std::get<session::SessionOptions>(command);

@@ -104,6 +104,8 @@ ChoiceGroupSummary SummarizeGroup(const AnswerGroup& group, const ChoiceFitOptio
     for (const ChoiceTrial* answer : group.Answers) {
         if (answer->Practice)
             continue;
+        summary.Track.push_back(
+            {answer->TestOffset, answer->Staircase, answer->Reversal, answer->PsiPse});
         if (answer->Reversal) {
             ++summary.Reversals;
             turned += static_cast<double>(answer->TestOffset);

@@ -150,7 +150,8 @@ void TForm1::AfterAnswer(const session::TrialEnd& End) {
         Canvas->TextOut(ExitButton->Width(), 2 * ExitButton->Height(), BreakText());
         GOButton->SetTop(4 * ExitButton->Height());
         GOButton->SetLeft(0);
+        // The form keeps the focus, as after Show: an arrow key would move
+        // it from GO to Exit, and Enter would then end the program.
         GOButton->SetVisible(true);
-        GOButton->SetFocus();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "app/common/SavedFiles.h"
 #include "report/ChoiceFormats.h"
+#include "report/ChoicePlot.h"
 #include "report/ClassFigures.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
@@ -58,14 +59,17 @@ std::optional<std::string> MixedColumns(const ReportRequest& request,
 }
 
 QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Group>& groups,
-                     const report::ClassSummary& summary, char* programPath) {
+                     const report::ClassSummary* summary,
+                     const std::optional<report::ChoiceSummary>& choice, char* programPath) {
     // Drawn without a display, whatever session the program runs in.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(KeepQtQuiet);
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programPath, nullptr};
     QApplication application(toolkitArgc, toolkitArgv);
-    return report::PlotClass(groups, summary, request.Plot);
+    if (choice)
+        return report::PlotWithChoices(groups, summary, *choice, request.Plot);
+    return report::PlotClass(groups, *summary, request.Plot);
 }
 
 std::string AdjustmentPrinted(OutputFormat format, const report::ClassSummary& summary) {
@@ -135,8 +139,9 @@ int RunReport(const ReportRequest& request, char* programPath) {
     if (!request.MergedPath.isEmpty())
         outputs.push_back(Pending(request.MergedPath, QByteArray::fromStdString(Merged(records))));
     if (!request.PlotPath.isEmpty())
-        outputs.push_back(Pending(
-            request.PlotPath, PlotBytes(request, figures.Groups, figures.Summary, programPath)));
+        outputs.push_back(Pending(request.PlotPath, PlotBytes(request, figures.Groups,
+                                                              adjusted ? &figures.Summary : nullptr,
+                                                              choice, programPath)));
     if (const QString error = SaveFiles(outputs); !error.isEmpty())
         return Fail(error.toStdString(), 1);
 

@@ -1,6 +1,7 @@
 #include "SessionDialog.h"
 
 #include "RecordName.h"
+#include "session/ChoiceSession.h"
 #include "session/OptionChecks.h"
 #include "session/RecordedSession.h"
 #include "ui_SessionDialog.h"
@@ -260,7 +261,12 @@ void SessionDialog::Start() {
                                      .arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
+    // A forced-choice procedure (given beside --session-dialog) keeps a
+    // record of its own kind.
+    const bool choices = options.Choice.Kind != session::ProcedureKind::Adjustment;
+    auto opened =
+        session::RecordFile::Open(options.RecordPath, choices ? session::ChoiceRecordHeader(options)
+                                                              : session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened)) {
         Show(ui_->folderMessage, QString::fromStdString(*error));
         return;

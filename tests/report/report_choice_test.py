@@ -3,7 +3,7 @@ scipy at the precision printed, the answers of either side read alike, a
 staircase's reversals, the class pooled and the two methods compared (scipy's
 t tests), the bootstrap repeated from its seed, and every refusal.
 
-Usage: report_choice_test.py PTALVIK_REPORT"""
+Usage: report_choice_test.py PTALVIK_REPORT [--no-plot]"""
 import csv
 import io
 import json
@@ -182,6 +182,28 @@ def refusals(d):
         sys.exit(f"one level: {text}")
 
 
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"{path}: not a PNG")
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def check_plot(d, files):
+    """A row of panels per group: the fit, and a staircase's track beside it."""
+    if "--no-plot" in sys.argv[2:]:
+        return
+    run("--plot", f"{d}/constant.png", *files)
+    stair = os.path.join(HERE, "fixtures", "choice", "P02-staircase.csv")
+    run("--plot", f"{d}/stair.png", stair)
+    run("--plot", f"{d}/both.png", f"{d}/P01-adjusted.csv", files[0])
+    for name, want in [("constant", (500, 3 * 320)), ("stair", (1000, 2 * 320)),
+                       ("both", (640, 480 + 320))]:
+        if png_size(f"{d}/{name}.png") != want:
+            sys.exit(f"{name}.png: {png_size(f'{d}/{name}.png')}, expected {want}")
+
+
 def check_merged(d, files):
     run("--merged", f"{d}/class.csv", *files)
     if run(f"{d}/class.csv").stdout != run(*files).stdout:
@@ -194,6 +216,7 @@ def main():
         check_methods(d, files, illusions)
         check_sides_and_staircase(d)
         check_bootstrap(files)
+        check_plot(d, files)
         refusals(d)
         check_merged(d, files)
     print("report_choice_test: fits, sides, staircase, pooling, methods, bootstrap and "
