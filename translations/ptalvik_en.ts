@@ -590,6 +590,45 @@
     </message>
 </context>
 <context>
+    <name>SummaryWindow</name>
+    <message>
+        <source>PTalvik: the session&apos;s summary</source>
+        <translation>PTalvik: the session&apos;s summary</translation>
+    </message>
+    <message>
+        <source>The session&apos;s summary</source>
+        <translation>The session&apos;s summary</translation>
+    </message>
+    <message>
+        <source>The session is over. Its summary:</source>
+        <translation>The session is over. Its summary:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>About the results window</source>
+        <translation>About the results window</translation>
+    </message>
+    <message>
+        <source>&amp;Open the results window</source>
+        <translation>&amp;Open the results window</translation>
+    </message>
+    <message>
+        <source>Open the results window on the folder</source>
+        <translation>Open the results window on the folder</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>UTalvik</name>
     <message>
         <source>GOボタンを押して下さい</source>
@@ -688,6 +727,21 @@
     <message>
         <source>Design files (*.csv);;All files (*)</source>
         <translation>Design files (*.csv);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SummaryWindow</name>
+    <message>
+        <source>The results window (ptalvik-results) is not in %1, so it cannot be opened from here. The record is in %2.</source>
+        <translation>The results window (ptalvik-results) is not in %1, so it cannot be opened from here. The record is in %2.</translation>
+    </message>
+    <message>
+        <source>The record is in %1.</source>
+        <translation>The record is in %1.</translation>
+    </message>
+    <message>
+        <source>The results window (%1) could not be started.</source>
+        <translation>The results window (%1) could not be started.</translation>
     </message>
 </context>
 <context>
@@ -1251,6 +1305,11 @@ participant&apos;s later run of the same session goes on in that file.
     <message>
         <source>the two figures overlap</source>
         <translation>the two figures overlap</translation>
+    </message>
+    <message>
+        <source>guide\en.html</source>
+        <extracomment>The guide in the language of the help text: guideja.html in Japanese.</extracomment>
+        <translation>guide\en.html</translation>
     </message>
 </context>
 <context>
@@ -1955,6 +2014,42 @@ Method comparison: the illusion by adjustment (the mean of the trials) and by fo
     <message>
         <source>a row of a forced-choice record in an adjustment record: a record file holds one kind</source>
         <translation>a row of a forced-choice record in an adjustment record: a record file holds one kind</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>PSE, 95% CI</source>
+        <translation>PSE, 95% CI</translation>
+    </message>
+    <message>
+        <source>answers (area: trials)</source>
+        <translation>answers (area: trials)</translation>
+    </message>
+    <message>
+        <source>test offset (px of radius)</source>
+        <translation>test offset (px of radius)</translation>
+    </message>
+    <message>
+        <source>P(adjustable larger)</source>
+        <translation>P(adjustable larger)</translation>
+    </message>
+    <message>
+        <source>reversal</source>
+        <translation>reversal</translation>
+    </message>
+    <message>
+        <source>psi estimate of the PSE</source>
+        <translation>psi estimate of the PSE</translation>
+    </message>
+    <message>
+        <source>level shown</source>
+        <translation>level shown</translation>
+    </message>
+    <message>
+        <source>test offset (px)</source>
+        <translation>test offset (px)</translation>
     </message>
 </context>
 <context>

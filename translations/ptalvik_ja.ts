@@ -590,6 +590,45 @@
     </message>
 </context>
 <context>
+    <name>SummaryWindow</name>
+    <message>
+        <source>PTalvik: the session&apos;s summary</source>
+        <translation>PTalvik: セッションの要約</translation>
+    </message>
+    <message>
+        <source>The session&apos;s summary</source>
+        <translation>セッションの要約</translation>
+    </message>
+    <message>
+        <source>The session is over. Its summary:</source>
+        <translation>セッションが終わりました。その要約:</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>要約</translation>
+    </message>
+    <message>
+        <source>About the results window</source>
+        <translation>結果ウィンドウについて</translation>
+    </message>
+    <message>
+        <source>&amp;Open the results window</source>
+        <translation>結果ウィンドウを開く(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Open the results window on the folder</source>
+        <translation>このフォルダーで結果ウィンドウを開く</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>UTalvik</name>
     <message>
         <source>GOボタンを押して下さい</source>
@@ -688,6 +727,21 @@
     <message>
         <source>Design files (*.csv);;All files (*)</source>
         <translation>デザインファイル (*.csv);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>lab::SummaryWindow</name>
+    <message>
+        <source>The results window (ptalvik-results) is not in %1, so it cannot be opened from here. The record is in %2.</source>
+        <translation>結果ウィンドウ（ptalvik-results）が %1 にないため、ここからは開けません。記録は %2 にあります。</translation>
+    </message>
+    <message>
+        <source>The record is in %1.</source>
+        <translation>記録は %1 にあります。</translation>
+    </message>
+    <message>
+        <source>The results window (%1) could not be started.</source>
+        <translation>結果ウィンドウ（%1）を起動できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1308,11 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
     <message>
         <source>the two figures overlap</source>
         <translation>2 つの図形が重なります</translation>
+    </message>
+    <message>
+        <source>guide\en.html</source>
+        <extracomment>The guide in the language of the help text: guideja.html in Japanese.</extracomment>
+        <translation>guide\ja.html</translation>
     </message>
 </context>
 <context>
@@ -1957,6 +2016,42 @@ Method comparison: the illusion by adjustment (the mean of the trials) and by fo
     <message>
         <source>a row of a forced-choice record in an adjustment record: a record file holds one kind</source>
         <translation>調整法の記録の中に強制選択の記録の行があります: 1 つの記録ファイルには 1 種類だけです</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>当てはめ</translation>
+    </message>
+    <message>
+        <source>PSE, 95% CI</source>
+        <translation>PSE と 95% 信頼区間</translation>
+    </message>
+    <message>
+        <source>answers (area: trials)</source>
+        <translation>回答（面積: 試行数）</translation>
+    </message>
+    <message>
+        <source>test offset (px of radius)</source>
+        <translation>テストのずれ（半径の px）</translation>
+    </message>
+    <message>
+        <source>P(adjustable larger)</source>
+        <translation>P(調整する円が大きい)</translation>
+    </message>
+    <message>
+        <source>reversal</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>psi estimate of the PSE</source>
+        <translation>psi 法による PSE の推定値</translation>
+    </message>
+    <message>
+        <source>level shown</source>
+        <translation>示した水準</translation>
+    </message>
+    <message>
+        <source>test offset (px)</source>
+        <translation>テストのずれ（px）</translation>
     </message>
 </context>
 <context>
