@@ -90,8 +90,12 @@
         <translation>&amp;About PTalvik</translation>
     </message>
     <message>
-        <source>A&amp;bout</source>
-        <translation>A&amp;bout</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abo&amp;ut</source>
+        <translation>Abo&amp;ut</translation>
     </message>
 </context>
 <context>

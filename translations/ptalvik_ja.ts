@@ -90,8 +90,12 @@
         <translation>PTalvik について(&amp;A)</translation>
     </message>
     <message>
-        <source>A&amp;bout</source>
-        <translation>PTalvik について(&amp;B)</translation>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Abo&amp;ut</source>
+        <translation>PTalvik について(&amp;U)</translation>
     </message>
 </context>
 <context>
