@@ -105,7 +105,7 @@ std::string ColumnNames() {
     std::string names = "condition";
     for (const auto& [name, setter] : Parameters())
         names.append(", ").append(name);
-    return names;
+    return names + ", procedure";
 }
 
 const Setter* SetterOf(std::string_view column) {
@@ -172,7 +172,7 @@ class Reader {
         header_ = CellsOf(line);
         std::set<std::string_view> seen;
         for (const Cell& cell : header_) {
-            if (cell.Text != "condition" && !SetterOf(cell.Text))
+            if (cell.Text != "condition" && cell.Text != "procedure" && !SetterOf(cell.Text))
                 return At(
                     1, cell.Column,
                     text::Fill(text::translate("ptalvik", "unknown column %1; the columns are %2"),
@@ -197,13 +197,15 @@ class Reader {
                       text::Fill(text::translate("ptalvik",
                                                  "%1 values, not one for each of the %2 columns"),
                                  {std::to_string(cells.size()), std::to_string(header_.size())}));
-        Condition condition{{}, stimulus::DefaultFigure()};
+        Condition condition{{}, stimulus::DefaultFigure(), {}};
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const std::string_view column = header_[i].Text;
             const std::string_view value = cells[i].Text;
             std::string error;
             if (column == "condition")
                 error = ReadName(value, before, condition.Name);
+            else if (column == "procedure")
+                error = ReadProcedure(value, condition.Procedure);
             else
                 error = (*SetterOf(column))(condition.Figure, value);
             if (!error.empty())
@@ -219,6 +221,16 @@ class Reader {
                            {condition.Name, std::to_string(kSmallestScreenWidth),
                             std::to_string(kSmallestScreenHeight), why}));
         return condition;
+    }
+
+    static std::string ReadProcedure(std::string_view value, std::string& procedure) {
+        if (!value.empty() && value != "constant" && value != "staircase" && value != "psi")
+            return text::Fill(text::translate("ptalvik",
+                                              "must be constant, staircase, psi or empty "
+                                              "(the session's), not %1"),
+                              {Shown(value)});
+        procedure = std::string(value);
+        return {};
     }
 
     static std::string ReadName(std::string_view value, const std::vector<Condition>& before,

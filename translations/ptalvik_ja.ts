@@ -1318,6 +1318,26 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
         <extracomment>The guide in the language of the help text: guideja.html in Japanese.</extracomment>
         <translation>guide\ja.html</translation>
     </message>
+    <message>
+        <source>the design gives condition %1 the procedure %2: give --procedure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>condition %1 is a staircase: give --steps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>condition %1 is psi: give --trials</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>condition %1 needs at least two levels: its lowest and highest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>condition %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-render</name>
