@@ -1317,23 +1317,27 @@ participant&apos;s later run of the same session goes on in that file.
     </message>
     <message>
         <source>the design gives condition %1 the procedure %2: give --procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>the design gives condition %1 the procedure %2: give --procedure</translation>
     </message>
     <message>
         <source>condition %1 is a staircase: give --steps</source>
-        <translation type="unfinished"></translation>
+        <translation>condition %1 is a staircase: give --steps</translation>
     </message>
     <message>
         <source>condition %1 is psi: give --trials</source>
-        <translation type="unfinished"></translation>
+        <translation>condition %1 is psi: give --trials</translation>
     </message>
     <message>
         <source>condition %1 needs at least two levels: its lowest and highest</source>
-        <translation type="unfinished"></translation>
+        <translation>condition %1 needs at least two levels: its lowest and highest</translation>
     </message>
     <message>
         <source>condition %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>condition %1: %2</translation>
+    </message>
+    <message>
+        <source>must be constant, staircase, psi or empty (the session&apos;s), not %1</source>
+        <translation>must be constant, staircase, psi or empty (the session&apos;s), not %1</translation>
     </message>
 </context>
 <context>

@@ -1320,23 +1320,27 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
     </message>
     <message>
         <source>the design gives condition %1 the procedure %2: give --procedure</source>
-        <translation type="unfinished"></translation>
+        <translation>デザインは条件 %1 に手続き %2 を指定しています: --procedure を指定してください</translation>
     </message>
     <message>
         <source>condition %1 is a staircase: give --steps</source>
-        <translation type="unfinished"></translation>
+        <translation>条件 %1 は階段法です: --steps を指定してください</translation>
     </message>
     <message>
         <source>condition %1 is psi: give --trials</source>
-        <translation type="unfinished"></translation>
+        <translation>条件 %1 は psi 法です: --trials を指定してください</translation>
     </message>
     <message>
         <source>condition %1 needs at least two levels: its lowest and highest</source>
-        <translation type="unfinished"></translation>
+        <translation>条件 %1 には少なくとも 2 つの水準（最小と最大）が必要です</translation>
     </message>
     <message>
         <source>condition %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>条件 %1: %2</translation>
+    </message>
+    <message>
+        <source>must be constant, staircase, psi or empty (the session&apos;s), not %1</source>
+        <translation>は constant、staircase、psi か空（セッションの手続き）にしてください（%1 ではなく）</translation>
     </message>
 </context>
 <context>
