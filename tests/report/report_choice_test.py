@@ -127,10 +127,16 @@ def check_sides_and_staircase(d):
         if group["reversals"] != len(turned) or group["procedure"] != "staircase":
             sys.exit(f"{group['condition']}: {group['reversals']} reversals, {len(turned)} rows")
         expect(group["reversal_mean_px"], np.mean(turned), 3, "staircase: mean of reversals")
+    # The staircase's intervals covered clearly less than 95 % in simulations.
+    note = "note: the 95% intervals of staircase sessions are too narrow"
+    if note not in run(stair).stdout or note in run("--bootstrap", "0", stair).stdout:
+        sys.exit("no note beside the staircase's intervals, or one without intervals")
 
 
 def check_bootstrap(files):
     first = run("--bootstrap", "499", files[0]).stdout
+    if "note:" in first:
+        sys.exit(f"a note beside constant stimuli's intervals: {first}")
     if run("--bootstrap", "499", files[0]).stdout != first:
         sys.exit("the same seed gave other figures")
     if run("--bootstrap", "499", "--bootstrap-seed", "2", files[0]).stdout == first:
