@@ -32,9 +32,9 @@ constexpr double kSigma = 3;
 constexpr double kLapse = 0.02;
 
 struct Outcome {
-    std::optional<double> Pse;       // the fit's
-    std::optional<bool> Covered;     // by the bootstrap's interval
-    std::optional<double> Other;     // the psi posterior's PSE, or a staircase's reversals' mean
+    std::optional<double> Pse;        // the fit's
+    std::optional<bool> Covered;      // by the bootstrap's interval
+    std::optional<double> Other;      // the psi posterior's PSE, or a staircase's reversals' mean
     std::optional<bool> OtherCovered; // by the posterior's interval
     int Trials = 0;
 };

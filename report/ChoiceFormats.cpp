@@ -182,8 +182,8 @@ std::string ChoiceText(const ChoiceSummary& choice) {
     for (const std::string& procedure : procedures)
         if (const auto note = CoverageNote(procedure))
             notes += *note;
-    std::string text = Description(choice.Options) + Aligned(rows, shape.Designed ? 4 : 3) +
-                       notes + PooledLines(choice);
+    std::string text = Description(choice.Options) + Aligned(rows, shape.Designed ? 4 : 3) + notes +
+                       PooledLines(choice);
     if (!choice.Comparisons.empty())
         text += ComparisonText(choice);
     return text;
