@@ -26,8 +26,10 @@ int Refuse(const std::string& message) {
 }
 
 // `ask`, when given, runs once the toolkit is up, before the window: false
-// ends the program there.
-int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
+// ends the program there. `after` runs once the window has closed, the
+// toolkit still up.
+int RunWindow(char* programName, const std::function<bool()>& ask = {},
+              const std::function<void()>& after = {}) {
     FontPreload fonts;
     // The toolkit gets none of the command line: its own options (-session,
     // -style, ...) would take ours for its.
@@ -45,6 +47,8 @@ int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
         fonts.Wait();
         WarnOfTextsNotShown(Form1->Canvas->Font.Name);
         Application->Run();
+        if (after)
+            after();
     } catch (const std::exception& error) {
         fonts.Wait(); // while the toolkit the listing uses is still up
         // A faulty window definition: nothing to run.
@@ -65,13 +69,14 @@ std::variant<std::vector<std::string>, std::string> ArgumentsInLanguage(int argc
 }
 
 // A forced-choice session: its own kind of record, its own trials.
-int RunChoiceSession(const session::SessionOptions& options, char* programName) {
+int RunChoiceSession(const session::SessionOptions& options, std::vector<session::Condition> design,
+                     char* programName) {
     auto opened =
         session::RecordFile::Open(options.RecordPath, session::ChoiceRecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);
     session::ChoiceSession choices(options, std::move(std::get<session::RecordFile>(opened)),
-                                   PTALVIK_VERSION);
+                                   PTALVIK_VERSION, std::move(design));
     ChoiceSessionEvents = &choices;
     const int status = RunWindow(programName);
     ChoiceSessionEvents = nullptr;
@@ -100,22 +105,25 @@ int main(int argc, char* argv[]) {
     }
     if (const auto* request = std::get_if<session::DialogRequest>(&command)) {
         lab::DialogSession dialog(*request, PTALVIK_VERSION);
-        bool asked = false;
-        const int status = RunWindow(argv[0], [&] {
-            asked = dialog.Ask();
-            SessionEvents = asked ? &dialog.Recorded() : nullptr;
-            return asked;
+        const auto ask = [&] {
+            if (!dialog.Ask())
+                return false;
+            SessionEvents = dialog.Recorded();
+            ChoiceSessionEvents = dialog.Choices();
+            return true;
+        };
+        const int status = RunWindow(argv[0], ask, [&] {
+            std::fputs(dialog.EndSummary().c_str(), stdout);
+            std::fflush(stdout);
+            dialog.ShowSummary();
         });
         SessionEvents = nullptr;
-        if (asked)
-            std::fputs(dialog.Recorded().EndSummary().c_str(), stdout);
+        ChoiceSessionEvents = nullptr;
         return status;
     }
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())
         return RunWindow(argv[0]);
-    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
-        return RunChoiceSession(options, argv[0]);
 
     // A design is read whole and checked before the record is touched.
     std::vector<session::Condition> design;
@@ -124,7 +132,11 @@ int main(int argc, char* argv[]) {
         if (const auto* error = std::get_if<std::string>(&loaded))
             return Refuse(*error);
         design = std::move(std::get<std::vector<session::Condition>>(loaded));
+        if (const auto error = session::CheckDesignProcedures(options.Choice, design))
+            return Refuse(*error + text::translate("ptalvik", " (see --help)"));
     }
+    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
+        return RunChoiceSession(options, std::move(design), argv[0]);
     auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);

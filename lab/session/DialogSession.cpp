@@ -1,6 +1,10 @@
 #include "DialogSession.h"
 
 #include "SessionDialog.h"
+#include "SummaryWindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QSettings>
 
@@ -16,13 +20,31 @@ bool DialogSession::Ask() {
     if (dialog.exec() != QDialog::Accepted)
         return false;
     auto started = dialog.TakeStarted();
-    recorded_.emplace(std::move(started->Options), std::move(started->File), version_,
-                      std::move(started->Design));
+    folder_ = QFileInfo(QString::fromStdString(started->Options.RecordPath)).absolutePath();
+    if (started->Options.Choice.Kind != session::ProcedureKind::Adjustment)
+        choices_.emplace(std::move(started->Options), std::move(started->File), version_);
+    else
+        recorded_.emplace(std::move(started->Options), std::move(started->File), version_,
+                          std::move(started->Design));
     return true;
 }
 
-session::RecordedSession& DialogSession::Recorded() {
-    return *recorded_;
+session::RecordedSession* DialogSession::Recorded() {
+    return recorded_ ? &*recorded_ : nullptr;
+}
+
+session::ChoiceSession* DialogSession::Choices() {
+    return choices_ ? &*choices_ : nullptr;
+}
+
+std::string DialogSession::EndSummary() const {
+    return recorded_ ? recorded_->EndSummary() : choices_->EndSummary();
+}
+
+void DialogSession::ShowSummary() {
+    SummaryWindow window(QString::fromStdString(EndSummary()), folder_,
+                         QCoreApplication::applicationDirPath());
+    window.exec();
 }
 
 } // namespace lab
