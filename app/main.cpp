@@ -38,6 +38,8 @@ int RunWindow(char* programName, const std::function<bool()>& ask = {},
     TApplication application(toolkitArgc, toolkitArgv);
     try {
         Application->Initialize();
+        // The dialogs' forms and Qt's own boxes speak the language chosen too.
+        TranslateQtTexts();
         fonts.ListFamilies(); // the window's texts are measured from here on
         if (ask && !ask()) {
             fonts.Wait();
@@ -69,13 +71,14 @@ std::variant<std::vector<std::string>, std::string> ArgumentsInLanguage(int argc
 }
 
 // A forced-choice session: its own kind of record, its own trials.
-int RunChoiceSession(const session::SessionOptions& options, char* programName) {
+int RunChoiceSession(const session::SessionOptions& options, std::vector<session::Condition> design,
+                     char* programName) {
     auto opened =
         session::RecordFile::Open(options.RecordPath, session::ChoiceRecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);
     session::ChoiceSession choices(options, std::move(std::get<session::RecordFile>(opened)),
-                                   PTALVIK_VERSION);
+                                   PTALVIK_VERSION, std::move(design));
     ChoiceSessionEvents = &choices;
     const int status = RunWindow(programName);
     ChoiceSessionEvents = nullptr;
@@ -123,8 +126,6 @@ int main(int argc, char* argv[]) {
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())
         return RunWindow(argv[0]);
-    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
-        return RunChoiceSession(options, argv[0]);
 
     // A design is read whole and checked before the record is touched.
     std::vector<session::Condition> design;
@@ -133,7 +134,11 @@ int main(int argc, char* argv[]) {
         if (const auto* error = std::get_if<std::string>(&loaded))
             return Refuse(*error);
         design = std::move(std::get<std::vector<session::Condition>>(loaded));
+        if (const auto error = session::CheckDesignProcedures(options.Choice, design))
+            return Refuse(*error + text::translate("ptalvik", " (see --help)"));
     }
+    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
+        return RunChoiceSession(options, std::move(design), argv[0]);
     auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);

@@ -4,6 +4,7 @@
 #include "ProblemsModel.h"
 #include "ResultsModel.h"
 #include "app/common/SavedFiles.h"
+#include "lab/help/HelpEntries.h"
 #include "report/ClassChart.h"
 #include "report/ClassPlot.h"
 #include "report/MergedRecord.h"
@@ -65,6 +66,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::ResultsWindow>()),
       table_(new ResultsModel(this)), problems_(new ProblemsModel(this)) {
     ui_->setupUi(this);
+    lab::AddHelpMenu(*menuBar(), this);
     ui_->table->setModel(table_);
     ui_->problems->setModel(problems_);
     ui_->problems->horizontalHeader()->setStretchLastSection(true);

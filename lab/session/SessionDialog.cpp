@@ -1,6 +1,7 @@
 #include "SessionDialog.h"
 
 #include "RecordName.h"
+#include "lab/help/HelpEntries.h"
 #include "session/ChoiceSession.h"
 #include "session/OptionChecks.h"
 #include "session/RecordedSession.h"
@@ -51,6 +52,7 @@ SessionDialog::SessionDialog(const session::DialogRequest& request, QSettings& s
     : QDialog(parent), ui_(std::make_unique<Ui::SessionDialog>()), settings_(settings),
       clock_(std::move(clock)), design_(std::vector<session::Condition>{}) {
     ui_->setupUi(this);
+    AddHelpButtons(*ui_->buttons, this);
     for (QLabel* message : findChildren<QLabel*>(QRegularExpression(QStringLiteral("Message$"))))
         message->setStyleSheet(QStringLiteral("color: #a00000"));
     settings_.beginGroup(QStringLiteral("SessionDialog"));

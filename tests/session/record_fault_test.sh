@@ -23,6 +23,8 @@ test_name=record_$row
 source "$(dirname "$0")/../x_session.sh"
 program_log=$work/ptalvik.log
 record=$work/trials.csv
+# The messages and the summary compared below are the English ones.
+export PTALVIK_LANGUAGE=en
 
 press() { xdotool key --delay 40 "$@"; }
 lines_in() { [[ -f $1 ]] && (($(wc -l <"$1") == $2)); }
