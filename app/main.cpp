@@ -1,6 +1,7 @@
 // PTalvik: the size-contrast illusion of circles. Match the left central
 // circle to the right one with N and M, then ask for both true sizes. With
 // --record, every trial is kept as a row of a CSV file.
+#include "app/common/DataFolder.h"
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
 #include "platform/Platform.h"
@@ -15,6 +16,10 @@
 #include <memory>
 
 namespace {
+
+// A session ended with a row that its record file refused (kept elsewhere,
+// see RefusedRows).
+constexpr int kRowNotRecorded = 3;
 
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "ptalvik: %s\n", message.c_str());
@@ -88,11 +93,13 @@ int main(int argc, char* argv[]) {
     auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);
+    session::RefusedRows refused(DataFolder("ptalvik"), options.RecordPath,
+                                 session::RecordHeader(options));
     session::RecordedSession recorded(options, std::move(std::get<session::RecordFile>(opened)),
-                                      PTALVIK_VERSION, std::move(design));
+                                      std::move(refused), PTALVIK_VERSION, std::move(design));
     SessionEvents = &recorded;
     const int status = RunWindow(argv[0]);
     SessionEvents = nullptr;
     std::fputs(recorded.EndSummary().c_str(), stdout);
-    return status;
+    return status == 0 && !recorded.EveryRowRecorded() ? kRowNotRecorded : status;
 }
