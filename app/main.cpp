@@ -4,7 +4,10 @@
 #include "app/common/DataFolder.h"
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
+#include "lab/session/DialogSession.h"
 #include "platform/Platform.h"
+#include "session/ChoiceSession.h"
+#include "session/Manuals.h"
 #include "session/RecordedSession.h"
 #include "startup/FontPreload.h"
 #include "translations/Language.h"
@@ -13,6 +16,7 @@
 #include "window/UTalvik.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -26,7 +30,9 @@ int Refuse(const std::string& message) {
     return 2;
 }
 
-int RunWindow(char* programName) {
+// `ask`, when given, runs once the toolkit is up, before the window: false
+// ends the program there.
+int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
     FontPreload fonts;
     // The toolkit gets none of the command line: its own options (-session,
     // -style, ...) would take ours for its.
@@ -36,6 +42,10 @@ int RunWindow(char* programName) {
     try {
         Application->Initialize();
         fonts.ListFamilies(); // the window's texts are measured from here on
+        if (ask && !ask()) {
+            fonts.Wait();
+            return 0;
+        }
         Application->CreateForm(Form1);
         fonts.Wait();
         WarnOfTextsNotShown(Form1->Canvas->Font.Name);
@@ -59,6 +69,23 @@ std::variant<std::vector<std::string>, std::string> ArgumentsInLanguage(int argc
     return arguments;
 }
 
+// A forced-choice session: its own kind of record, its own trials.
+int RunChoiceSession(const session::SessionOptions& options, char* programName) {
+    auto opened =
+        session::RecordFile::Open(options.RecordPath, session::ChoiceRecordHeader(options));
+    if (const auto* error = std::get_if<std::string>(&opened))
+        return Refuse(*error);
+    session::ChoiceSession choices(options, std::move(std::get<session::RecordFile>(opened)),
+                                   session::RefusedRows(DataFolder("ptalvik"), options.RecordPath,
+                                                        session::ChoiceRecordHeader(options)),
+                                   PTALVIK_VERSION);
+    ChoiceSessionEvents = &choices;
+    const int status = RunWindow(programName);
+    ChoiceSessionEvents = nullptr;
+    std::fputs(choices.EndSummary().c_str(), stdout);
+    return status == 0 && !choices.EveryRowRecorded() ? kRowNotRecorded : status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -71,16 +98,32 @@ int main(int argc, char* argv[]) {
     if (const auto* error = std::get_if<session::UsageError>(&command))
         return Refuse(error->Message + text::translate("ptalvik", " (see --help)"));
     if (std::holds_alternative<session::HelpRequest>(command)) {
-        std::fputs(session::Usage().c_str(), stdout);
+        std::fputs(session::ManualsOfThisSystem(session::Usage()).c_str(), stdout);
         return 0;
     }
     if (std::holds_alternative<session::VersionRequest>(command)) {
         std::fputs("ptalvik " PTALVIK_VERSION "\n", stdout);
         return 0;
     }
+    if (const auto* request = std::get_if<session::DialogRequest>(&command)) {
+        lab::DialogSession dialog(*request, PTALVIK_VERSION, DataFolder("ptalvik"));
+        bool asked = false;
+        const int status = RunWindow(argv[0], [&] {
+            asked = dialog.Ask();
+            SessionEvents = asked ? &dialog.Recorded() : nullptr;
+            return asked;
+        });
+        SessionEvents = nullptr;
+        if (!asked)
+            return status;
+        std::fputs(dialog.Recorded().EndSummary().c_str(), stdout);
+        return status == 0 && !dialog.Recorded().EveryRowRecorded() ? kRowNotRecorded : status;
+    }
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())
         return RunWindow(argv[0]);
+    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
+        return RunChoiceSession(options, argv[0]);
 
     // A design is read whole and checked before the record is touched.
     std::vector<session::Condition> design;
@@ -93,10 +136,11 @@ int main(int argc, char* argv[]) {
     auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);
-    session::RefusedRows refused(DataFolder("ptalvik"), options.RecordPath,
-                                 session::RecordHeader(options));
     session::RecordedSession recorded(options, std::move(std::get<session::RecordFile>(opened)),
-                                      std::move(refused), PTALVIK_VERSION, std::move(design));
+                                      session::RefusedRows(DataFolder("ptalvik"),
+                                                           options.RecordPath,
+                                                           session::RecordHeader(options)),
+                                      PTALVIK_VERSION, std::move(design));
     SessionEvents = &recorded;
     const int status = RunWindow(argv[0]);
     SessionEvents = nullptr;

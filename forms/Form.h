@@ -36,6 +36,7 @@ class TForm : public QWidget, public TPersistent {
     TCanvas* const Canvas = &canvas_;
     TNotifyEvent OnActivate;
     TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyDown;
 
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
@@ -86,11 +87,20 @@ class TForm : public QWidget, public TPersistent {
                          }));
     }
 
+    template <class F>
+    void RegisterHandler(const QString& name, void (F::*method)(TObject*, WORD&, TShiftState)) {
+        handlers_.insert(name,
+                         TKeyEvent([this, method](TObject* sender, WORD& key, TShiftState shift) {
+                             (static_cast<F*>(this)->*method)(sender, key, shift);
+                         }));
+    }
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -120,11 +130,15 @@ class TForm : public QWidget, public TPersistent {
 
     std::vector<TControl*> controls_;
     QHash<QString, std::function<bool(TControl*)>> fields_;
-    QHash<QString, std::variant<TNotifyEvent, TKeyPressEvent>> handlers_;
+    QHash<QString, std::variant<TNotifyEvent, TKeyPressEvent, TKeyEvent>> handlers_;
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
     QElapsedTimer lastPress_; // the last mouse press into the window
+    // The last key released and the server's time then: a press of that key
+    // at that very time is the keyboard's repeat.
+    int releasedKey_ = 0;
+    unsigned long releasedAt_ = 0;
     bool activated_ = false;
     bool flushPosted_ = false;
     std::unique_ptr<Presenter> presenter_; // after canvas_: its pixels outlive it

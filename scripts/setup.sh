@@ -42,6 +42,8 @@ test=(
   python3-scipy python3-statsmodels
   # The desktop rows read the window's texts back, English and Japanese.
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-jpn
+  # The report's PDF plot read back as a picture (pdftoppm, pdfimages).
+  poppler-utils
   # The record's fault rows read the error box's text as Ctrl+C copies it.
   xclip
   # The ring directions' tables against correctly rounded sines and cosines.

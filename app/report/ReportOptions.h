@@ -2,9 +2,12 @@
 // What ptalvik-report is asked to do, read from its command line and checked
 // before any file is read.
 #include "app/common/CommandLine.h"
+#include "report/ChoiceSummary.h"
 #include "report/ClassPlot.h"
 
 #include <QStringList>
+
+#include <string>
 
 #include <variant>
 
@@ -16,6 +19,7 @@ struct ReportRequest {
     QString MergedPath; // empty: no merged file
     QString PlotPath;   // empty: no plot
     report::PlotFormat Plot = report::PlotFormat::Png;
+    report::ChoiceFitOptions Choice; // for forced-choice records
 };
 
 using ReportCommand = std::variant<ReportRequest, HelpRequest, VersionRequest, UsageError>;
@@ -23,4 +27,6 @@ using ReportCommand = std::variant<ReportRequest, HelpRequest, VersionRequest, U
 // `arguments` as the program received them, its own name first.
 ReportCommand ParseReportArguments(const QStringList& arguments);
 
-extern const char ReportUsage[];
+// --help's text in the chosen language, offering the plot's formats this
+// build writes and no other.
+std::string ReportHelp();

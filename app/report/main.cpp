@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
     if (const auto* error = std::get_if<UsageError>(&command))
         return Refuse(error->Message);
     if (std::holds_alternative<HelpRequest>(command)) {
-        std::fputs(text::translate("ptalvik-report", ReportUsage).c_str(), stdout);
+        std::fputs(ReportHelp().c_str(), stdout);
         return 0;
     }
     if (std::holds_alternative<VersionRequest>(command)) {

@@ -49,6 +49,8 @@ install(CODE "
 
 install(FILES /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf DESTINATION fonts
         COMPONENT windows)
+# The teacher's guide, which the windows' Help opens from beside them.
+install(DIRECTORY ${PTALVIK_GUIDE_SOURCE}/ DESTINATION guide COMPONENT windows)
 # The licences of what the packages hold, as Debian states them.
 set(licences
   ${CMAKE_CURRENT_LIST_DIR}/../copyright PTalvik.txt
@@ -83,7 +85,12 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_LIST_DIR}/../copyright)
 # goes once the uninstaller has done. (Single quotes and a doubled
 # backslash: CPack writes the text into its configuration file, which
 # CMake reads once more, without escaping it.)
+#
+# The installer shows PTalvik's terms (packaging/copyright); the GPL asks
+# for no acceptance to run the program, so the page is passed with Next.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode
+!define MUI_LICENSEPAGE_BUTTON '$(^NextBtn)'
+!define MUI_LICENSEPAGE_TEXT_BOTTOM 'PTalvik is free software under the GNU General Public License, version 3 or later: you need not accept it to use the program.'
 Function un.onUninstSuccess
   DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'
 FunctionEnd")

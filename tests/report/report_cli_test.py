@@ -2,9 +2,10 @@
 nothing written), the merged file, and cells that must not reach a
 spreadsheet as formulas.
 
-Usage: report_cli_test.py PTALVIK_REPORT [--no-plot]
+Usage: report_cli_test.py PTALVIK_REPORT [--no-plot | --no-svg]
   --no-plot: the program was built without its plot (no Qt Charts), and
   must refuse --plot, whatever else the line holds, writing nothing.
+  --no-svg: it was built without Qt SVG, and must refuse an SVG plot so.
 """
 import csv
 import io
@@ -18,7 +19,9 @@ from record_fixture import DESIGN_COLUMNS, HEADER, designed, header, row, write
 
 REPORT = sys.argv[1]
 PLOT = "--no-plot" not in sys.argv[2:]
+SVG = PLOT and "--no-svg" not in sys.argv[2:]
 NO_PLOT = "this build of ptalvik-report draws no plot"
+NO_SVG = "this build of ptalvik-report writes no SVG (its Qt has no Qt SVG): name a .png or .pdf"
 GOOD = [row("P01", 1, 130, practice=1), row("P01", 2, 132), row("P01", 3, 128, start=4)]
 DESIGNED = header(designed=True, distance=True) + "".join(
     designed(r, "control", distance="57") for r in GOOD)
@@ -89,8 +92,11 @@ REFUSALS = [
      "Unknown option 'colour'. (see --help)"),
     ("an unknown format", {"in.csv": HEADER + "".join(GOOD)}, ["--format", "xml", "D/in.csv"],
      2, "--format must be text, csv or json, not 'xml'"),
-    ("a plot neither PNG nor SVG", {"in.csv": HEADER + "".join(GOOD)},
-     ["--plot", "D/out.gif", "D/in.csv"], 2, "--plot needs a name ending in .png or .svg"),
+    ("a plot neither PNG, PDF nor SVG", {"in.csv": HEADER + "".join(GOOD)},
+     ["--plot", "D/out.gif", "D/in.csv"], 2,
+     f"--plot needs a name ending in .png{', .pdf or .svg' if SVG else ' or .pdf'}, not 'D/out.gif'"),
+    ("a plot that cannot be written, PDF", {"in.csv": HEADER + "".join(GOOD)},
+     ["--plot", "D/missing/out.PDF", "D/in.csv"], 1, "cannot write D/missing/out.PDF"),
     ("--merged twice", {"in.csv": HEADER + "".join(GOOD)},
      ["--merged", "D/a.csv", "--merged", "D/b.csv", "D/in.csv"], 2, "--merged given more than once"),
     ("bad input, an existing output", {"in.csv": "x\n"},
@@ -147,11 +153,12 @@ def run(args):
 
 def merged_problems(folder):
     """A class's file holds every complete row once, under one header, and
-    reports as its parts do; the plot beside it is an SVG."""
+    reports as its parts do; the plot beside it is an SVG (a PDF without
+    Qt SVG)."""
     a = write(os.path.join(folder, "a.csv"), GOOD)
     b = write(os.path.join(folder, "b.csv"), [row("P02", 1, 126), row("P02", 2, 1)[:25]])
-    out, svg = os.path.join(folder, "class.csv"), os.path.join(folder, "class.svg")
-    run(["--merged", out, *(["--plot", svg] if PLOT else []), a, b])
+    out, plot = os.path.join(folder, "class.csv"), os.path.join(folder, "class.svg" if SVG else "class.pdf")
+    run(["--merged", out, *(["--plot", plot] if PLOT else []), a, b])
     problems = []
     with open(out, encoding="utf-8") as f:
         if f.read() != HEADER + "".join(GOOD) + row("P02", 1, 126):
@@ -159,9 +166,9 @@ def merged_problems(folder):
     if run(["--format", "json", out]).stdout != run(["--format", "json", a, b]).stdout:
         problems.append("the merged file reports otherwise than its parts")
     if PLOT:
-        with open(svg, encoding="utf-8") as f:
-            if "<svg" not in f.read():
-                problems.append("the plot is no SVG")
+        with open(plot, "rb") as f:
+            if (b"<svg" not in f.read()) if SVG else not f.read().startswith(b"%PDF-"):
+                problems.append(f"the plot is no {'SVG' if SVG else 'PDF'}")
     # A designed class with its distance keeps its columns.
     c = write(os.path.join(folder, "c.csv"), [DESIGNED], header=False)
     d = write(os.path.join(folder, "d.csv"), [DESIGNED.replace("P01", "P02")], header=False)
@@ -193,9 +200,14 @@ def formula_problems(folder):
 
 
 def expected(case):
-    """The refusal a build without the plot gives instead, for a --plot."""
+    """The refusal a build without the plot, or without SVG, gives instead."""
     name, files, args, _, message = case
-    return case if PLOT or "--plot" not in args else (name, files, args, 2, NO_PLOT)
+    if "--plot" not in args or (SVG and PLOT):
+        return case
+    if not PLOT:
+        return (name, files, args, 2, NO_PLOT)
+    svg = args[args.index("--plot") + 1].lower().endswith(".svg")
+    return (name, files, args, 2, NO_SVG) if svg else case
 
 
 def main():
@@ -204,8 +216,11 @@ def main():
         problems += refusal(*expected(case))
     with tempfile.TemporaryDirectory() as folder:
         problems += merged_problems(folder) + formula_problems(folder)
+    # --help offers the plot's formats this build writes, and no other.
     help_text = run(["--help"]).stdout
-    if not all(o in help_text for o in ["--format", "--merged", "--plot", "--version"]):
+    offered = {"--plot": PLOT, "OUT.png": PLOT, "OUT.pdf": PLOT, "OUT.svg": SVG, "SVG": SVG}
+    if not all(o in help_text for o in ["--format", "--merged", "--version"]) or any(
+            (o in help_text) != built for o, built in offered.items()):
         problems.append(f"--help: {help_text}")
     if not run(["--version"]).stdout.startswith("ptalvik-report 1."):
         problems.append("--version")

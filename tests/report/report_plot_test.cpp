@@ -1,8 +1,9 @@
-// ptalvik-report's plot, PNG and SVG, probed where its marks must be: the
+// ptalvik-report's plot, PNG, PDF and SVG, probed where its marks must be: the
 // right circle's diameter as one red line, each trial a blue dot at its
 // diameter on the same scale, practice trials hollow, participants in file
 // order, each in a column of its own; with conditions, each condition's
-// trials in its own colour and column, within their participant's.
+// trials in its own colour and column, within their participant's. The PDF
+// is read through poppler's pdftoppm, at the PNG's 96 pixels to the inch.
 #include "PlotProbe.h"
 #include "session/RecordColumns.h"
 
@@ -38,6 +39,45 @@ const QColor kGreen(0x2c, 0xa0, 0x2c);
 bool Write(const QString& path, const QByteArray& text) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// What a poppler tool prints about `pdf`, or a null array where it fails.
+QByteArray Poppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return {};
+    return process.readAllStandardOutput() + ' ';
+}
+
+int Plot(const QString& path, const QString& input) {
+    QProcess report;
+    report.start(QStringLiteral(PTALVIK_REPORT), {QStringLiteral("--plot"), path, input});
+    return report.waitForFinished(60000) ? report.exitCode() : -1;
+}
+
+// The page of `pdf` as pdftoppm draws it at 96 pixels to the inch.
+QImage PdfPage(const QString& pdf) {
+    const QString base = pdf + QStringLiteral("-page");
+    if (Poppler(QStringLiteral(PDFTOPPM),
+                {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                 QStringLiteral("-singlefile"), pdf, base})
+            .isNull())
+        return {};
+    return QImage(base + QStringLiteral(".png"));
+}
+
+QImage SvgImage(const QString& path) {
+    QSvgRenderer svg(path);
+    if (!svg.isValid())
+        return {};
+    // Drawn in the pixels of the PNG, which its view box gives.
+    QImage image(svg.viewBox().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    svg.render(&painter);
+    return image;
 }
 
 } // namespace
@@ -102,39 +142,56 @@ class ReportPlotTest : public QObject {
     void Marks_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("conditions");
-        QTest::newRow("PNG") << QStringLiteral("plot.png") << false;
-        QTest::newRow("SVG") << QStringLiteral("plot.svg") << false;
-        QTest::newRow("conditions, PNG") << QStringLiteral("designed.png") << true;
-        QTest::newRow("conditions, SVG") << QStringLiteral("designed.svg") << true;
+        for (const char* format : {"png", "pdf", "svg"}) {
+            const QString suffix = QLatin1String(format);
+            QTest::newRow(format) << QStringLiteral("plot.") + suffix << false;
+            QTest::newRow(qPrintable(QStringLiteral("conditions, ") + suffix))
+                << QStringLiteral("designed.") + suffix << true;
+        }
     }
 
     void Marks() {
         QFETCH(QString, name);
         QFETCH(bool, conditions);
         const QString path = directory.filePath(name);
-        QProcess report;
-        report.start(QStringLiteral(PTALVIK_REPORT),
-                     {QStringLiteral("--plot"), path, conditions ? designed : input});
-        QVERIFY(report.waitForFinished(60000));
-        QCOMPARE(report.exitCode(), 0);
-        QImage image;
-        if (name.endsWith(QLatin1String(".png"))) {
-            QVERIFY(image.load(path));
-        } else {
-            QSvgRenderer svg(path);
-            QVERIFY(svg.isValid());
-            // Drawn in the pixels of the PNG, which its view box gives.
-            image = QImage(svg.viewBox().size(), QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            svg.render(&painter);
-        }
+        QCOMPARE(Plot(path, conditions ? designed : input), 0);
+        QImage image = name.endsWith(QLatin1String(".png"))   ? QImage(path)
+                       : name.endsWith(QLatin1String(".pdf")) ? PdfPage(path)
+                                                              : SvgImage(path);
+        QVERIFY2(!image.isNull(), "the plot cannot be read");
         QVERIFY(image.width() >= 640 && image.height() >= 400);
         image = image.convertToFormat(QImage::Format_RGB32);
         if (conditions)
             CheckConditionMarks(image);
         else
             CheckMarks(image);
+    }
+
+    // One page the PNG's size, drawn in lines and text, not a picture of
+    // the chart pasted in.
+    void PdfIsVector() {
+        const QString pdf = directory.filePath(QStringLiteral("vector.pdf"));
+        const QString png = directory.filePath(QStringLiteral("vector.png"));
+        QCOMPARE(Plot(pdf, input), 0);
+        QCOMPARE(Plot(png, input), 0);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        const QByteArray info = Poppler(QStringLiteral(PDFINFO), {pdf});
+        QVERIFY2(info.contains("Pages:           1\n"), info.constData());
+        QCOMPARE(PdfPage(pdf).size(), QImage(png).size());
+        const QByteArray images =
+            Poppler(QStringLiteral(PDFIMAGES), {QStringLiteral("-list"), pdf});
+        QVERIFY2(!images.isNull() && images.count('\n') == 2, images.constData()); // the header
+        // Its fonts inside it (pdffonts' "emb" column), so that it reads alike
+        // on a PC without them.
+        const QList<QByteArray> fonts =
+            Poppler(QStringLiteral(PDFFONTS), {pdf}).trimmed().split('\n');
+        QVERIFY2(fonts.size() > 2, fonts.join('\n').constData());
+        for (const QByteArray& font : fonts.mid(2)) {
+            const QList<QByteArray> columns = font.simplified().split(' ');
+            QVERIFY2(columns.size() >= 6 && columns[columns.size() - 5] == "yes", font.constData());
+        }
     }
 };
 

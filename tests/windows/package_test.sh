@@ -69,9 +69,20 @@ mkdir -p "$stick"
   "$zip" "$stick"
 portable=$stick/$(basename "$zip" .zip)
 [[ -f $portable/ptalvik.exe ]] || fail "the ZIP does not open to a folder with ptalvik.exe"
+# What a teacher opens by a double click: the guide and the licences.
+for file in guide/en.html guide/ja.html licences/GPL-3.txt licences/PTalvik.txt; do
+  [[ -s $portable/$file ]] || fail "the ZIP holds no $file"
+done
 find "$portable" "$drive_c/users" -path '*/Temp' -prune -o -print | sort >"$work/zip.before"
 version=$(timeout 60 wine "$(windows_path "$portable")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
 [[ $version == "ptalvik-render 1."* ]] || fail "the unpacked ptalvik-render.exe says '$version'"
+# Windows has no manual pages: the help names the guide that comes with it.
+for program in ptalvik.exe ptalvik-render.exe; do
+  help=$(timeout 60 wine "$(windows_path "$portable")\\$program" --help --language en \
+    2>>"$program_log" | no_cr)
+  [[ $help == *'(see guide\en.html)'* && ! $help =~ [a-z]\([1-8]\) ]] ||
+    fail "$program --help names a manual page, or not the guide: $help"
+done
 scene=$work/scene.png
 timeout 60 wine "$(windows_path "$portable")\\ptalvik-render.exe" --size 640x480 --offset 3 \
   -o "$(windows_path "$scene")" >>"$program_log" 2>&1 || fail "no scene drawn"
