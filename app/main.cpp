@@ -31,8 +31,10 @@ int Refuse(const std::string& message) {
 }
 
 // `ask`, when given, runs once the toolkit is up, before the window: false
-// ends the program there.
-int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
+// ends the program there. `after` runs once the window has closed, the
+// toolkit still up.
+int RunWindow(char* programName, const std::function<bool()>& ask = {},
+              const std::function<void()>& after = {}) {
     FontPreload fonts;
     // The toolkit gets none of the command line: its own options (-session,
     // -style, ...) would take ours for its.
@@ -50,6 +52,8 @@ int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
         fonts.Wait();
         WarnOfTextsNotShown(Form1->Canvas->Font.Name);
         Application->Run();
+        if (after)
+            after();
     } catch (const std::exception& error) {
         fonts.Wait(); // while the toolkit the listing uses is still up
         // A faulty window definition: nothing to run.
@@ -107,17 +111,21 @@ int main(int argc, char* argv[]) {
     }
     if (const auto* request = std::get_if<session::DialogRequest>(&command)) {
         lab::DialogSession dialog(*request, PTALVIK_VERSION, DataFolder("ptalvik"));
-        bool asked = false;
-        const int status = RunWindow(argv[0], [&] {
-            asked = dialog.Ask();
-            SessionEvents = asked ? &dialog.Recorded() : nullptr;
-            return asked;
+        const auto ask = [&] {
+            if (!dialog.Ask())
+                return false;
+            SessionEvents = dialog.Recorded();
+            ChoiceSessionEvents = dialog.Choices();
+            return true;
+        };
+        const int status = RunWindow(argv[0], ask, [&] {
+            std::fputs(dialog.EndSummary().c_str(), stdout);
+            std::fflush(stdout);
+            dialog.ShowSummary();
         });
         SessionEvents = nullptr;
-        if (!asked)
-            return status;
-        std::fputs(dialog.Recorded().EndSummary().c_str(), stdout);
-        return status == 0 && !dialog.Recorded().EveryRowRecorded() ? kRowNotRecorded : status;
+        ChoiceSessionEvents = nullptr;
+        return status == 0 && !dialog.EveryRowRecorded() ? kRowNotRecorded : status;
     }
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())

@@ -16,7 +16,8 @@
 # same floor program side by side on weston's headless backend with its
 # pixman renderer at 1280 x 720 and 3840 x 2160, weston given a keyboard by a
 # module of ours (bench/weston_keys.cpp, bench/wayland_press_cost.cpp); and
-# ptalvik-report is timed on a class of 30 participants of 20 trials each.
+# ptalvik-report is timed on a class of 30 participants of 20 trials each, and
+# the results window on a folder of 1000 record files (bench/results_load.cpp).
 # Figures from outside are medians over the runs, with the runs' range.
 # Exits 1 if a target is missed.
 # Usage: bench/run.sh [rounds] [key rounds] [GO rounds]
@@ -38,7 +39,7 @@ scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target window_bench geometry_bench bare_window \
   first_frame floor_window key_press_cost go_cost plain_go go_limit first_press wayland_press_cost \
-  weston_keys ptalvik ptalvik-report >/dev/null
+  weston_keys ptalvik ptalvik-report results_load >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the
 # window tests use.
@@ -212,6 +213,16 @@ done
 report_ms=$(median <"$work/report.runs")
 report_plot_ms=$(median <"$work/report_plot.runs")
 
+# The results window on a folder of 1000 record files of 20 trials, each
+# round a new window: Open to the table shown, and to the plot drawn after it.
+echo "bench: ptalvik-results on a folder of 1000 record files..." >&2
+QT_QPA_PLATFORM=offscreen build-bench/bench/results_load 7 >"$work/results.runs" 2>"$work/results.log" || {
+  cat "$work/results.log" >&2
+  exit 1
+}
+results_table_ms=$(cut -d' ' -f1 "$work/results.runs" | median)
+results_plot_ms=$(cut -d' ' -f2 "$work/results.runs" | median)
+
 missed=0
 row() { # what, measured, target, met (1 or 0)
   local verdict=met
@@ -316,4 +327,7 @@ row "peak memory at the Waiting screen" \
 row "ptalvik-report, a class of 30 participants x 20 trials (30 files), whole process" \
   "$report_ms ms; with --plot class.png: $report_plot_ms ms" "at most 1000 ms" \
   "$(le "$report_plot_ms" 1000)"
+row "ptalvik-results, a folder of 1000 record files x 20 trials, Open to the table shown (offscreen)" \
+  "$results_table_ms ms ($(cut -d' ' -f1 "$work/results.runs" | spread)); the plot drawn after $results_plot_ms ms" \
+  "at most 3000 ms" "$(le "$results_table_ms" 3000)"
 exit "$missed"

@@ -4,7 +4,7 @@
 #include "Guide.h"
 #include "translations/Language.h"
 
-#include <QDialogButtonBox>
+#include <QBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,13 +31,15 @@ QMenu* AddHelpMenu(QMenuBar& bar, QWidget* window) {
     return menu;
 }
 
-void AddHelpButtons(QDialogButtonBox& buttons, QWidget* dialog) {
-    QPushButton* guide = buttons.addButton(Text("&Help"), QDialogButtonBox::HelpRole);
+void AddHelpButtons(QBoxLayout& row, QWidget* dialog) {
+    auto* guide = new QPushButton(Text("&Help"), dialog);
     QObject::connect(guide, &QPushButton::clicked, dialog, [dialog] { OpenGuide(dialog); });
     // F1 as well; the button's own shortcut stays its access key.
     new QShortcut(QKeySequence::HelpContents, dialog, guide, &QPushButton::click);
-    QPushButton* about = buttons.addButton(Text("A&bout"), QDialogButtonBox::HelpRole);
+    auto* about = new QPushButton(Text("Abo&ut"), dialog);
     QObject::connect(about, &QPushButton::clicked, dialog, [dialog] { ShowAbout(dialog); });
+    row.insertWidget(0, guide);
+    row.insertWidget(1, about);
 }
 
 } // namespace lab

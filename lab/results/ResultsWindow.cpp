@@ -4,6 +4,7 @@
 #include "ProblemsModel.h"
 #include "ResultsModel.h"
 #include "app/common/SavedFiles.h"
+#include "lab/help/HelpEntries.h"
 #include "report/ClassChart.h"
 #include "report/ClassPlot.h"
 #include "report/MergedRecord.h"
@@ -20,6 +21,7 @@
 #include <QMimeData>
 #include <QSettings>
 #include <QTime>
+#include <QTimer>
 
 namespace results {
 
@@ -55,6 +57,7 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::ResultsWindow>()),
       table_(new ResultsModel(this)), problems_(new ProblemsModel(this)) {
     ui_->setupUi(this);
+    lab::AddHelpMenu(*menuBar(), this);
     ui_->table->setModel(table_);
     ui_->problems->setModel(problems_);
     ui_->problems->horizontalHeader()->setStretchLastSection(true);
@@ -145,6 +148,21 @@ void ResultsWindow::Show(const ResultsPointer& results) {
     ui_->problems->resizeColumnToContents(0);
     ui_->problems->resizeColumnToContents(1);
     ui_->problemsLabel->setText(tr("&Not shown (%1)").arg(results->Problems.size()));
+    statusBar()->showMessage(tr("%1 record files, %2 trials; read at %3")
+                                 .arg(results->Files)
+                                 .arg(results->Figures->Records.Trials.size())
+                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    emit Shown();
+    // The plot of a large class takes Qt Charts a while (an item per dot):
+    // drawn once the table is on the screen, and once for a burst of changes.
+    if (!plotDue_) {
+        plotDue_ = true;
+        QTimer::singleShot(0, this, &ResultsWindow::DrawPlot);
+    }
+}
+
+void ResultsWindow::DrawPlot() {
+    plotDue_ = false;
     for (QChartView* view :
          {static_cast<QChartView*>(ui_->plot), static_cast<QChartView*>(fullScreen_.data())}) {
         if (!view)
@@ -153,11 +171,7 @@ void ResultsWindow::Show(const ResultsPointer& results) {
         view->setChart(NewChart());
         delete old;
     }
-    statusBar()->showMessage(tr("%1 record files, %2 trials; read at %3")
-                                 .arg(results->Files)
-                                 .arg(results->Figures->Records.Trials.size())
-                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
-    emit Shown();
+    emit PlotDrawn();
 }
 
 QString ResultsWindow::SaveTable(const QString& path) const {

@@ -46,8 +46,9 @@ class ResultsWindow : public QMainWindow {
     PlotScreen* FullScreenPlot() const { return fullScreen_; }
 
   signals:
-    // Once a new state of the class is shown.
+    // Once a new state of the class is shown in the table, and in the plot.
     void Shown();
+    void PlotDrawn();
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -55,6 +56,7 @@ class ResultsWindow : public QMainWindow {
 
   private:
     void Show(const ResultsPointer& results);
+    void DrawPlot();
     QChart* NewChart() const;
     void Watch();
     void AskFolder();
@@ -69,6 +71,7 @@ class ResultsWindow : public QMainWindow {
     QStringList folders_, files_;
     ResultsPointer shown_;
     QPointer<PlotScreen> fullScreen_;
+    bool plotDue_ = false;
 };
 
 } // namespace results

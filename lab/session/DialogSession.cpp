@@ -1,6 +1,10 @@
 #include "DialogSession.h"
 
 #include "SessionDialog.h"
+#include "SummaryWindow.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <QSettings>
 
@@ -18,15 +22,40 @@ bool DialogSession::Ask() {
     if (dialog.exec() != QDialog::Accepted)
         return false;
     auto started = dialog.TakeStarted();
+    folder_ = QFileInfo(QString::fromStdString(started->Options.RecordPath)).absolutePath();
+    const bool choices = started->Options.Choice.Kind != session::ProcedureKind::Adjustment;
     session::RefusedRows refused(keptFolder_, started->Options.RecordPath,
-                                 session::RecordHeader(started->Options));
-    recorded_.emplace(std::move(started->Options), std::move(started->File), std::move(refused),
-                      version_, std::move(started->Design));
+                                 choices ? session::ChoiceRecordHeader(started->Options)
+                                         : session::RecordHeader(started->Options));
+    if (choices)
+        choices_.emplace(std::move(started->Options), std::move(started->File), std::move(refused),
+                         version_);
+    else
+        recorded_.emplace(std::move(started->Options), std::move(started->File), std::move(refused),
+                          version_, std::move(started->Design));
     return true;
 }
 
-session::RecordedSession& DialogSession::Recorded() {
-    return *recorded_;
+session::RecordedSession* DialogSession::Recorded() {
+    return recorded_ ? &*recorded_ : nullptr;
+}
+
+session::ChoiceSession* DialogSession::Choices() {
+    return choices_ ? &*choices_ : nullptr;
+}
+
+std::string DialogSession::EndSummary() const {
+    return recorded_ ? recorded_->EndSummary() : choices_->EndSummary();
+}
+
+bool DialogSession::EveryRowRecorded() const {
+    return recorded_ ? recorded_->EveryRowRecorded() : !choices_ || choices_->EveryRowRecorded();
+}
+
+void DialogSession::ShowSummary() {
+    SummaryWindow window(QString::fromStdString(EndSummary()), folder_,
+                         QCoreApplication::applicationDirPath());
+    window.exec();
 }
 
 } // namespace lab

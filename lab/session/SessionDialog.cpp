@@ -1,6 +1,8 @@
 #include "SessionDialog.h"
 
 #include "RecordName.h"
+#include "lab/help/HelpEntries.h"
+#include "session/ChoiceSession.h"
 #include "session/OptionChecks.h"
 #include "session/RecordedSession.h"
 #include "ui_SessionDialog.h"
@@ -50,6 +52,7 @@ SessionDialog::SessionDialog(const session::DialogRequest& request, QSettings& s
     : QDialog(parent), ui_(std::make_unique<Ui::SessionDialog>()), settings_(settings),
       clock_(std::move(clock)), design_(std::vector<session::Condition>{}) {
     ui_->setupUi(this);
+    AddHelpButtons(*ui_->buttons, this);
     for (QLabel* message : findChildren<QLabel*>(QRegularExpression(QStringLiteral("Message$"))))
         message->setStyleSheet(QStringLiteral("color: #a00000"));
     settings_.beginGroup(QStringLiteral("SessionDialog"));
@@ -260,7 +263,12 @@ void SessionDialog::Start() {
                                      .arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
+    // A forced-choice procedure (given beside --session-dialog) keeps a
+    // record of its own kind.
+    const bool choices = options.Choice.Kind != session::ProcedureKind::Adjustment;
+    auto opened =
+        session::RecordFile::Open(options.RecordPath, choices ? session::ChoiceRecordHeader(options)
+                                                              : session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened)) {
         Show(ui_->folderMessage, QString::fromStdString(*error));
         return;

@@ -337,6 +337,36 @@ class ResultsWindowTest : public QObject {
         QTRY_VERIFY(!screen);
     }
 
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("printed"); // how its output starts
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: ptalvik-results [FOLDER";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << "ptalvik-results " PTALVIK_VERSION "\n";
+        QTest::newRow("unknown option")
+            << QStringList{"--plot", plain} << 2 << "ptalvik-results: Unknown option 'plot'.";
+        QTest::newRow("unknown language")
+            << QStringList{"--language", "xx", plain} << 2 << "ptalvik-results: --language must";
+        QTest::newRow("twice") << QStringList{"--help", "-h"} << 2
+                               << "ptalvik-results: --help given more than once";
+    }
+
+    // As the other programs answer: on standard output, or a refusal on
+    // standard error with exit status 2, before any window.
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, printed);
+        QProcess program;
+        program.start(QStringLiteral(PTALVIK_RESULTS), QStringList{"--language", "en"} + arguments);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), status);
+        const QString output = QString::fromUtf8(status == 0 ? program.readAllStandardOutput()
+                                                             : program.readAllStandardError());
+        QVERIFY2(output.startsWith(printed), qPrintable(output));
+    }
+
     void opensTheFolderChosenLast() {
         Opened({plain});
         ResultsWindow window;
