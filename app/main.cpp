@@ -74,7 +74,8 @@ std::variant<std::vector<std::string>, std::string> ArgumentsInLanguage(int argc
 }
 
 // A forced-choice session: its own kind of record, its own trials.
-int RunChoiceSession(const session::SessionOptions& options, char* programName) {
+int RunChoiceSession(const session::SessionOptions& options, std::vector<session::Condition> design,
+                     char* programName) {
     auto opened =
         session::RecordFile::Open(options.RecordPath, session::ChoiceRecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
@@ -82,7 +83,7 @@ int RunChoiceSession(const session::SessionOptions& options, char* programName) 
     session::ChoiceSession choices(options, std::move(std::get<session::RecordFile>(opened)),
                                    session::RefusedRows(DataFolder("ptalvik"), options.RecordPath,
                                                         session::ChoiceRecordHeader(options)),
-                                   PTALVIK_VERSION);
+                                   PTALVIK_VERSION, std::move(design));
     ChoiceSessionEvents = &choices;
     const int status = RunWindow(programName);
     ChoiceSessionEvents = nullptr;
@@ -130,8 +131,6 @@ int main(int argc, char* argv[]) {
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())
         return RunWindow(argv[0]);
-    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
-        return RunChoiceSession(options, argv[0]);
 
     // A design is read whole and checked before the record is touched.
     std::vector<session::Condition> design;
@@ -140,7 +139,11 @@ int main(int argc, char* argv[]) {
         if (const auto* error = std::get_if<std::string>(&loaded))
             return Refuse(*error);
         design = std::move(std::get<std::vector<session::Condition>>(loaded));
+        if (const auto error = session::CheckDesignProcedures(options.Choice, design))
+            return Refuse(*error + text::translate("ptalvik", " (see --help)"));
     }
+    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
+        return RunChoiceSession(options, std::move(design), argv[0]);
     auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);

@@ -151,13 +151,14 @@ class Reader {
         header_ = CellsOf(line);
         std::set<std::string_view> seen;
         for (const Cell& cell : header_) {
-            if (cell.Text != "condition" && !SetterOf(cell.Text))
+            if (cell.Text != "condition" && cell.Text != "procedure" && !SetterOf(cell.Text))
                 return At(1, cell.Column,
                           std::string("unknown column ") + Shown(cell.Text) +
                               "; the columns are condition, " +
                               "reference_side, reference_ring_count, reference_ring_distance, " +
                               "reference_ring_radius, adjustable_ring_count, " +
-                              "adjustable_ring_gap, adjustable_ring_radius, base_radius_factor");
+                              "adjustable_ring_gap, adjustable_ring_radius, base_radius_factor, "
+                              "procedure");
             if (!seen.insert(cell.Text).second)
                 return At(1, cell.Column,
                           std::string("column ") + std::string(cell.Text) + " given twice");
@@ -174,13 +175,15 @@ class Reader {
             return At(number, cells.size() > header_.size() ? cells[header_.size()].Column : 1,
                       std::to_string(cells.size()) + " values, not one for each of the " +
                           std::to_string(header_.size()) + " columns");
-        Condition condition{{}, stimulus::DefaultFigure()};
+        Condition condition{{}, stimulus::DefaultFigure(), {}};
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const std::string_view column = header_[i].Text;
             const std::string_view value = cells[i].Text;
             std::string error;
             if (column == "condition")
                 error = ReadName(value, before, condition.Name);
+            else if (column == "procedure")
+                error = ReadProcedure(value, condition.Procedure);
             else
                 error = (*SetterOf(column))(condition.Figure, value);
             if (!error.empty())
@@ -194,6 +197,13 @@ class Reader {
                           std::to_string(kSmallestScreenWidth) + " x " +
                           std::to_string(kSmallestScreenHeight) + " pixels: " + why);
         return condition;
+    }
+
+    static std::string ReadProcedure(std::string_view value, std::string& procedure) {
+        if (!value.empty() && value != "constant" && value != "staircase" && value != "psi")
+            return "must be constant, staircase, psi or empty (the session's), not " + Shown(value);
+        procedure = std::string(value);
+        return {};
     }
 
     static std::string ReadName(std::string_view value, const std::vector<Condition>& before,

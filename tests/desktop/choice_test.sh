@@ -10,7 +10,9 @@
 #              presses in the blanks and the pause, a key held down
 #   staircase  two staircases, steps up and down apart, 2 reversals each
 #   psi        the psi method, 8 trials
-#   exposure   figures shown for 400 ms, the time measured recorded
+#   exposure   figures shown for 1.5 s, the time measured recorded
+#   design     a design of two conditions, one of constant stimuli and one a
+#              staircase, their trials interleaved from the seed
 #   kill       SIGKILL after three answers: the three rows stay whole
 #   refusals   a level too small for this screen refused in a box, nothing
 #              recorded; a forced-choice session refused on an adjustment
@@ -59,6 +61,12 @@ matches_scene() {
   local scene=$work/scene$1.png
   [[ -s $scene ]] || "$render" --size "${cw}x${ch}" --offset "$1" --choice -o "$scene" ||
     fail "ptalvik-render failed"
+  scene_is "$scene"
+}
+
+# Whether the screenshot is SCENE but for the buttons.
+scene_is() {
+  local scene=$1
   local x y w h first=1 left=0 right=0 other=0
   while read -r x y w h; do
     if ((first)); then
@@ -185,6 +193,33 @@ next_trial_or_end() {
   fi
 }
 
+# A designed condition's layout value: design_layout CONDITION KEY.
+design_layout() {
+  "$render" --size "${cw}x${ch}" --offset 0 --design "$work/design.csv" --condition "$1" \
+    --layout | awk -F'[:,]' -v key="\"$2\"" '$1 ~ key { print $2 + 0; exit }'
+}
+
+# Which condition the screen shows, read as the observer reads it with
+# each condition's centres and checked against that condition's scene;
+# sets `condition`, `measured` and `key`, and `next` to "trial" or "end".
+designed_trial_or_end() {
+  local c name
+  for c in "${conditions[@]}"; do
+    name=${c%%:*}
+    left_x=$(design_layout "$name" LeftCenterX) right_x=$(design_layout "$name" RightCenterX)
+    centre_y=$(design_layout "$name" CenterY)
+    observe "$1" || continue
+    local scene=$work/scene-$name$measured.png
+    [[ -s $scene ]] || "$render" --size "${cw}x${ch}" --offset "$measured" --choice \
+      --design "$work/design.csv" --condition "$name" -o "$scene" || fail "ptalvik-render failed"
+    if scene_is "$scene"; then
+      condition=$name next=trial
+      return 0
+    fi
+  done
+  shows_end && next=end
+}
+
 start_xvfb "${cw}x${ch}"
 left_x=$(layout LeftCenterX)
 right_x=$(layout RightCenterX)
@@ -246,16 +281,37 @@ case $row in
     check_record psi "$base" 8 -10 10
     ;;
   exposure)
-    start_session --procedure constant --levels 0,4 --seed 3 --exposure-ms 400 --blank-ms 300
+    start_session --procedure constant --levels 0,4 --seed 3 --exposure-ms 1500 --blank-ms 300
     await_trial 1
-    within 3 shows_instruction_alone || fail "the figures stayed beyond their exposure"
+    within 4 shows_instruction_alone || fail "the figures stayed beyond their exposure"
     cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-exposed.png" 2>/dev/null || true
     press Left
     answers+=("$measured:Left")
     within 5 rows_in 1 || fail "no row after an answer once the figures were gone"
     answer_trial 2 # at once, within the exposure
     end_session
-    check_record exposure "$base" 400
+    check_record exposure "$base" 1500
+    ;;
+  design)
+    cat >"$work/design.csv" <<'END'
+condition,reference_ring_count,adjustable_ring_count,procedure
+control,0,0,constant
+rings,6,6,staircase
+END
+    conditions=(control:constant rings:staircase)
+    start_session --procedure constant --design "$work/design.csv" --levels -6,6 --repeat 2 \
+      --steps 3,1 --reversals 1 --max-trials 12 --seed 4 --blank-ms 200
+    trial=0
+    while within 10 designed_trial_or_end "$((trial + 1))" && [[ $next == trial ]]; do
+      trial=$((trial + 1))
+      press "$key"
+      answers+=("$measured:$key:$condition")
+      within 5 rows_in "$trial" || fail "no row after the answer to trial $trial"
+    done
+    end_session
+    described=()
+    for c in "${conditions[@]}"; do described+=("$c:$(design_layout "${c%%:*}" BaseRadius)"); done
+    check_record design 0 4 -6,6 2 3,1/3,1 1 12 "${described[@]}"
     ;;
   kill)
     start_session --procedure constant --levels -4,0,4 --repeat 3 --seed 2 --blank-ms 200
