@@ -26,6 +26,13 @@ QTimer* ExposureTimer = nullptr;
 
 } // namespace
 
+void TForm1::ResetChoiceTrials() {
+    State = ChoiceState::Waiting;
+    ShownMs.reset();
+    Answered = 0;
+    ExposureTimer = nullptr; // the old form's child, gone with it
+}
+
 void TForm1::StartChoiceTrial() {
     GOButton->SetVisible(false); // the focus goes to the form, where the arrows arrive
     MsgLabel->SetVisible(false);

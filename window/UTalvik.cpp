@@ -54,6 +54,7 @@ void TellSession(session::Press press) {
 } // namespace
 
 TForm1::TForm1() {
+    ResetChoiceTrials();
     RegisterField(QStringLiteral("MsgLabel"), MsgLabel);
     RegisterField(QStringLiteral("GOButton"), GOButton);
     RegisterField(QStringLiteral("ExitButton"), ExitButton);

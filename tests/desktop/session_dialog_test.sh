@@ -9,6 +9,7 @@
 #   en   English, participant P01, session A
 #   ja   Japanese, participant 山田 typed as text
 set -euo pipefail
+export LC_ALL=C.UTF-8 # characters, not bytes, in the participant's name
 
 row=$1
 test_name=session_dialog_$row
@@ -64,6 +65,19 @@ start_helper openbox openbox
 within 10 has_window_manager || fail "openbox did not start"
 
 # --- the dialog ----------------------------------------------------------------
+# Keys for the participant's characters outside the keyboard's map, mapped
+# before the program starts: xdotool would otherwise map each to a spare key
+# while it types, and the program may read the key before it learns the new
+# map, and lose the character.
+spare=(93 97 103 120)
+keys=()
+for ((i = 0; i < ${#participant}; i++)); do
+  character=${participant:i:1}
+  [[ $character == [[:alnum:]] && $(printf '%d' "'$character") -lt 128 ]] && continue
+  ((${#keys[@]} < ${#spare[@]})) || fail "more characters than spare keys"
+  keys+=("keycode ${spare[${#keys[@]}]} = $(printf 'U%04X' "'$character")")
+done
+for key in "${keys[@]}"; do xmodmap -e "$key"; done
 program_args=(--session-dialog --language "$language")
 program_out=$work/summary.txt
 "$program" "${program_args[@]}" >"$program_out" 2>"$program_log" &
@@ -82,7 +96,11 @@ sleep 0.3
 shoot
 keep_shot dialog
 press Return
-within 10 focused_on_program || fail "Enter did not start the session"
+within 10 focused_on_program || {
+  shoot
+  keep_shot no-start
+  fail "Enter did not start the session"
+}
 [[ -n $(record_file) ]] || fail "no record file in $folder at Start"
 
 # --- three trials ---------------------------------------------------------------
