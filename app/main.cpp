@@ -43,6 +43,8 @@ int RunWindow(char* programName, const std::function<bool()>& ask = {},
     TApplication application(toolkitArgc, toolkitArgv);
     try {
         Application->Initialize();
+        // The dialogs' forms and Qt's own boxes speak the language chosen too.
+        TranslateQtTexts();
         fonts.ListFamilies(); // the window's texts are measured from here on
         if (ask && !ask()) {
             fonts.Wait();

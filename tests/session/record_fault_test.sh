@@ -29,8 +29,10 @@ test_name=record_$row
 source "$(dirname "$0")/../x_session.sh"
 program_log=$work/ptalvik.log
 record=$work/trials.csv
+# The messages and the summary compared below are the English ones.
+export PTALVIK_LANGUAGE=en
 # PTalvik's own data folder, where the rows the record refuses are kept.
-export XDG_DATA_HOME=$work/data PTALVIK_LANGUAGE=en
+export XDG_DATA_HOME=$work/data
 kept_folder=$XDG_DATA_HOME/PTalvik/ptalvik/unrecorded
 
 press() { xdotool key --delay 40 "$@"; }
