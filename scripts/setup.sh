@@ -47,6 +47,8 @@ test=(
   at-spi2-core python3-pyatspi dbus-daemon
   # The report's PDF plot read back as a picture (pdftoppm, pdfimages).
   poppler-utils
+  # The record's fault rows read the error box's text as Ctrl+C copies it.
+  xclip
   # The ring directions' tables against correctly rounded sines and cosines.
   libmpfr-dev
   # Each build of the tests compiles what an earlier one compiled already,

@@ -48,11 +48,11 @@ void SummaryWindow::FitText(const QString& summary) {
         widest = std::max(widest, metrics.horizontalAdvance(line));
     const int margins = 4 * ui_->summaryText->frameWidth() +
                         2 * int(ui_->summaryText->document()->documentMargin()) +
-                        metrics.averageCharWidth();
+                        4 * metrics.averageCharWidth(); // a file name's fallback glyphs are wider
     const QRect screen = ui_->summaryText->screen()->availableGeometry();
     ui_->summaryText->setMinimumSize(
         std::min(widest + margins, screen.width() * 8 / 10),
-        std::min(int(lines.size()) * metrics.lineSpacing() + margins, screen.height() / 2));
+        std::min(int(lines.size() + 1) * metrics.lineSpacing() + margins, screen.height() / 2));
 }
 
 void SummaryWindow::OpenResults() {

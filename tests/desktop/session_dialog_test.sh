@@ -9,6 +9,7 @@
 #   en   English, participant P01, session A
 #   ja   Japanese, participant 山田 typed as text
 set -euo pipefail
+export LC_ALL=C.UTF-8 # characters, not bytes, in the participant's name
 
 row=$1
 test_name=session_dialog_$row
@@ -64,6 +65,19 @@ start_helper openbox openbox
 within 10 has_window_manager || fail "openbox did not start"
 
 # --- the dialog ----------------------------------------------------------------
+# Keys for the participant's characters outside the keyboard's map, mapped
+# before the program starts: xdotool would otherwise map each to a spare key
+# while it types, and the program may read the key before it learns the new
+# map, and lose the character.
+spare=(93 97 103 120)
+keys=()
+for ((i = 0; i < ${#participant}; i++)); do
+  character=${participant:i:1}
+  [[ $character == [[:alnum:]] && $(printf '%d' "'$character") -lt 128 ]] && continue
+  ((${#keys[@]} < ${#spare[@]})) || fail "more characters than spare keys"
+  keys+=("keycode ${spare[${#keys[@]}]} = $(printf 'U%04X' "'$character")")
+done
+for key in "${keys[@]}"; do xmodmap -e "$key"; done
 program_args=(--session-dialog --language "$language")
 program_out=$work/summary.txt
 "$program" "${program_args[@]}" >"$program_out" 2>"$program_log" &
@@ -82,7 +96,11 @@ sleep 0.3
 shoot
 keep_shot dialog
 press Return
-within 10 focused_on_program || fail "Enter did not start the session"
+within 10 focused_on_program || {
+  shoot
+  keep_shot no-start
+  fail "Enter did not start the session"
+}
 [[ -n $(record_file) ]] || fail "no record file in $folder at Start"
 
 # --- three trials ---------------------------------------------------------------
@@ -112,16 +130,24 @@ name=$(basename "$record")
 rows_in "$record" 3 || fail "the record: $(cat "$record")"
 [[ $(cut -d, -f1,2 "$record" | tail -n +2 | sort -u) == "$participant,A" ]] ||
   fail "rows of another participant or session: $(cat "$record")"
-grep -qF "$record: 3" "$program_out" || fail "ptalvik printed $(cat "$program_out")"
+# The summary on standard output, and the window's read back in its language
+# (tesseract puts spaces between Japanese characters: they are dropped).
 if [[ $language == en ]]; then
-  geometry "$summary"
-  convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage -filter Lanczos \
-    -resize 200% "$work/ocr.png"
-  tesseract "$work/ocr.png" - -l eng 2>/dev/null | tr -s ' \n' ' ' >"$work/read.txt"
-  for expected in "Trials: 3" "Rows recorded in" "of 3" "Open the results window"; do
-    grep -qF "$expected" "$work/read.txt" || fail "the summary window reads: $(cat "$work/read.txt")"
-  done
+  recorded="Rows recorded in $record: 3 of 3" ocr=eng
+  shown=("Trials: 3" "Rows recorded in" "of 3" "Open the results window")
+else
+  recorded="$record に記録した行: 3 行中 3 行" ocr=jpn
+  shown=("試行数:3" "記録した行" "3行中3行" "結果ウィンドウを開く")
 fi
+grep -qF "$recorded" "$program_out" || fail "ptalvik printed $(cat "$program_out")"
+geometry "$summary"
+convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage -filter Lanczos \
+  -resize 200% "$work/ocr.png"
+tesseract "$work/ocr.png" - -l "$ocr" 2>/dev/null | tr -s ' \n' ' ' >"$work/read.txt"
+[[ $language == en ]] || sed -i 's/ //g' "$work/read.txt"
+for expected in "${shown[@]}"; do
+  grep -qF "$expected" "$work/read.txt" || fail "the summary window reads: $(cat "$work/read.txt")"
+done
 
 # Tab from Close to the results button, Space: the results window on the folder.
 press Tab space
