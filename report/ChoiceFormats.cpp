@@ -1,5 +1,6 @@
 #include "ChoiceFormats.h"
 
+#include "ChoiceCoverage.h"
 #include "ChoiceFields.h"
 #include "CsvWriting.h"
 #include "Formats.h"
@@ -173,6 +174,14 @@ std::string ChoiceText(const ChoiceSummary& choice) {
             notes += group.Participant + " " + group.Session + Over(group.Condition, shape) + ": " +
                      NoFitReason(*none) + '\n';
     }
+    std::vector<std::string> procedures;
+    for (const ChoiceGroupSummary& group : choice.Groups)
+        if (group.Intervals &&
+            std::find(procedures.begin(), procedures.end(), group.Procedure) == procedures.end())
+            procedures.push_back(group.Procedure);
+    for (const std::string& procedure : procedures)
+        if (const auto note = CoverageNote(procedure))
+            notes += *note;
     std::string text = Description(choice.Options) + Aligned(rows, shape.Designed ? 4 : 3) + notes +
                        PooledLines(choice);
     if (!choice.Comparisons.empty())

@@ -27,8 +27,11 @@ COUNTS = {"P01": [0, 1, 2, 5, 8, 9, 10], "P02": [1, 1, 2, 5, 8, 9, 9],
 ADJUSTED = {"P01": [108, 104, 110], "P02": [112, 106, 108], "P03": [100, 104, 102]}
 
 
-def run(*args, check=True):
-    done = subprocess.run([REPORT, "--language", "en", *args], capture_output=True, text=True)
+def run(*args, check=True, bootstrap="199"):
+    """A short bootstrap unless asked otherwise: the emulated builds run this too."""
+    given = ["--bootstrap", bootstrap] if bootstrap and "--bootstrap" not in args else []
+    done = subprocess.run([REPORT, "--language", "en", *given, *args], capture_output=True,
+                          text=True)
     if check and done.returncode != 0:
         sys.exit(f"{args}: exit {done.returncode}: {done.stderr}")
     return done
@@ -127,10 +130,17 @@ def check_sides_and_staircase(d):
         if group["reversals"] != len(turned) or group["procedure"] != "staircase":
             sys.exit(f"{group['condition']}: {group['reversals']} reversals, {len(turned)} rows")
         expect(group["reversal_mean_px"], np.mean(turned), 3, "staircase: mean of reversals")
+    # The staircase's intervals covered clearly less than 95 % in simulations.
+    note = "note: the 95% intervals of staircase sessions are too narrow"
+    if note not in run(stair, bootstrap=None).stdout or \
+            note in run("--bootstrap", "0", stair).stdout:
+        sys.exit("no note beside the staircase's intervals, or one without intervals")
 
 
 def check_bootstrap(files):
     first = run("--bootstrap", "499", files[0]).stdout
+    if "note:" in first:
+        sys.exit(f"a note beside constant stimuli's intervals: {first}")
     if run("--bootstrap", "499", files[0]).stdout != first:
         sys.exit("the same seed gave other figures")
     if run("--bootstrap", "499", "--bootstrap-seed", "2", files[0]).stdout == first:
