@@ -77,6 +77,8 @@ windows=(
   g++-mingw-w64-x86-64-posix ninja-build perl python3
   wine wine64 nsis
   xvfb xauth xdotool x11-utils openbox imagemagick ccache
+  # A box's text read back as Ctrl+C copies it.
+  xclip
 )
 
 case ${1:-run} in
