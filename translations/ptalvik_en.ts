@@ -2079,6 +2079,12 @@ Method comparison: the illusion by adjustment (the mean of the trials) and by fo
         <source>test offset (px)</source>
         <translation>test offset (px)</translation>
     </message>
+    <message>
+        <source>note: the 95% intervals of %1 sessions are too narrow: in 1000 simulated sessions they held the true PSE in only %2 % of them (docs/forced-choice.md)
+</source>
+        <translation>note: the 95% intervals of %1 sessions are too narrow: in 1000 simulated sessions they held the true PSE in only %2 % of them (docs/forced-choice.md)
+</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-results</name>

@@ -2081,6 +2081,12 @@ Method comparison: the illusion by adjustment (the mean of the trials) and by fo
         <source>test offset (px)</source>
         <translation>テストのずれ（px）</translation>
     </message>
+    <message>
+        <source>note: the 95% intervals of %1 sessions are too narrow: in 1000 simulated sessions they held the true PSE in only %2 % of them (docs/forced-choice.md)
+</source>
+        <translation>注: %1 のセッションの 95% 信頼区間は狭すぎます: 1000 回のシミュレーションで、真の PSE を含んだのは %2 % だけでした（docs/forced-choice.md）
+</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-results</name>
