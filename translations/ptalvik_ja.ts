@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>Started smaller (%)</source>
-        <translation>小さい側から開始（%）</translation>
+        <translation>上昇系列（%）</translation>
     </message>
     <message>
         <source>Started larger (%)</source>
-        <translation>大きい側から開始（%）</translation>
+        <translation>下降系列（%）</translation>
     </message>
     <message>
         <source>Left diameter (mm)</source>
@@ -1182,11 +1182,11 @@ answer is a row of FILE.csv at once, and the next trial follows the blank.
 見えるときは ← キーを、右の中心円が大きく見えるときは → キーを押します
 （またはそれぞれのボタンをクリック）。答えるたびにすぐ FILE.csv に 1 行を
 書き、白い画面の後に次の試行が続きます。
-       ptalvik --record FILE.csv --participant ID --procedure constant
-               --levels L [--repeat R] [--seed S] [--blank-ms T] [...]
-       ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S
-               [--reversals N] [--max-trials N]
-       ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N
+        ptalvik --record FILE.csv --participant ID --procedure constant
+                --levels L [--repeat R] [--seed S] [--blank-ms T] [...]
+        ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S
+                [--reversals N] [--max-trials N]
+        ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N
 
   --procedure P      adjustment（調整法、既定）、constant（恒常法）、
                      staircase（階段法）、psi（psi 法）のいずれか
@@ -1564,11 +1564,11 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
     </message>
     <message>
         <source>below %</source>
-        <translation>小さい側から %</translation>
+        <translation>上昇系列 %</translation>
     </message>
     <message>
         <source>above %</source>
-        <translation>大きい側から %</translation>
+        <translation>下降系列 %</translation>
     </message>
     <message>
         <source>mean of %1 participants</source>
@@ -1836,9 +1836,10 @@ records too, the illusion by both methods with a paired t test.
 
 PTalvik の記録ファイルを読み、参加者とセッションごとに、練習試行を除く
 試行について次を表示します: 試行数、一致させた左円の直径の平均と SD、
-右円の直径、錯視量（%）とその SD と 95% 信頼区間、右円より小さい側と
-大きい側から始めた試行それぞれの錯視量。続いて参加者ごとの平均について
-同じものを、錯視量が 0 と異なるかの 1 標本 t 検定とともに表示します。
+右円の直径、錯視量（%）とその SD と 95% 信頼区間、上昇系列（右円より
+小さく始めた試行）と下降系列（大きく始めた試行）それぞれの錯視量。続いて
+参加者ごとの平均について同じものを、錯視量が 0 と異なるかの 1 標本 t 検定
+とともに表示します。
 
 条件を設計したセッションの記録（試行ごとに条件がある）は、参加者、
 セッション、条件ごとに示し、条件ごとにまとめ、条件間の錯視量の反復測定
@@ -1922,7 +1923,7 @@ PTalvik の記録ファイルを読み、参加者とセッションごとに、
     <message>
         <source>Forced choice: P(adjustable judged larger) = lapse + (1 - 2 lapse) F((x - PSE) / sigma), F %1, %2, by maximum likelihood; x and the PSE in px of radius, adjustable minus reference; %3.
 </source>
-        <translation>強制選択: P(調整する円を大きいと判断) = lapse + (1 - 2 lapse) F((x - PSE) / sigma)、F は%1、%2、最尤法で推定。x と PSE は半径の px で、調整する円から基準の円を引いた値。%3。
+        <translation>強制選択: P(調整する円を大きいと判断) = lapse + (1 - 2 lapse) F((x - PSE) / sigma)、F は%1、%2。最尤法による当てはめ。x と PSE は半径の px で、調整する円から基準の円を引いた値。%3。
 </translation>
     </message>
     <message>
