@@ -799,10 +799,6 @@
         <translation>試行 %1 を %2 に記録できませんでした: %3。手で書き加えるためのその行:</translation>
     </message>
     <message>
-        <source>Trial %1 could not be recorded in %2: %3. Its row has been written to standard error</source>
-        <translation>試行 %1 を %2 に記録できませんでした: %3。その行は標準エラー出力に書き出しました</translation>
-    </message>
-    <message>
         <source>Rows recorded in %1: %2 of %3
 </source>
         <translation>%1 に記録した行: %3 行中 %2 行
@@ -1341,6 +1337,42 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
     <message>
         <source>must be constant, staircase, psi or empty (the session&apos;s), not %1</source>
         <translation>は constant、staircase、psi か空（セッションの手続き）にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>this system names no data folder for PTalvik</source>
+        <translation>このシステムには PTalvik のデータフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>フォルダー %1 を作れません: %2</translation>
+    </message>
+    <message>
+        <source>the row is kept in %1</source>
+        <translation>その行は %1 に保管しました</translation>
+    </message>
+    <message>
+        <source>Trial %1 could not be recorded in %2: %3. Its row has been kept in %4; the session goes on</source>
+        <translation>試行 %1 を %2 に記録できませんでした: %3。その行は %4 に保管しました。セッションは続きます</translation>
+    </message>
+    <message>
+        <source>nor could the row be kept: %1</source>
+        <translation>その行を保管することもできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Trial %1 could not be recorded in %2: %3. Its row could not be kept anywhere else either: %4. Copy the row from the details below and add it to the record by hand</source>
+        <translation>試行 %1 を %2 に記録できませんでした: %3。その行はほかの場所にも保管できませんでした: %4。下の詳細から行をコピーして、記録ファイルに手で書き加えてください</translation>
+    </message>
+    <message>
+        <source>Rows not recorded, kept in %1: %2
+</source>
+        <translation>記録できず %1 に保管した行: %2
+</translation>
+    </message>
+    <message>
+        <source>Rows not recorded and kept nowhere (each shown in its error box): %1
+</source>
+        <translation>記録できず、どこにも保管できなかった行（それぞれエラーの画面に表示）: %1
+</translation>
     </message>
 </context>
 <context>
