@@ -1,6 +1,7 @@
 // PTalvik: the size-contrast illusion of circles. Match the left central
 // circle to the right one with N and M, then ask for both true sizes. With
 // --record, every trial is kept as a row of a CSV file.
+#include "app/common/DataFolder.h"
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
 #include "lab/session/DialogSession.h"
@@ -20,6 +21,10 @@
 
 namespace {
 
+// A session ended with a row that its record file refused (kept elsewhere,
+// see RefusedRows).
+constexpr int kRowNotRecorded = 3;
+
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "ptalvik: %s\n", message.c_str());
     return 2;
@@ -38,6 +43,8 @@ int RunWindow(char* programName, const std::function<bool()>& ask = {},
     TApplication application(toolkitArgc, toolkitArgv);
     try {
         Application->Initialize();
+        // The dialogs' forms and Qt's own boxes speak the language chosen too.
+        TranslateQtTexts();
         fonts.ListFamilies(); // the window's texts are measured from here on
         if (ask && !ask()) {
             fonts.Wait();
@@ -76,12 +83,14 @@ int RunChoiceSession(const session::SessionOptions& options, std::vector<session
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);
     session::ChoiceSession choices(options, std::move(std::get<session::RecordFile>(opened)),
+                                   session::RefusedRows(DataFolder("ptalvik"), options.RecordPath,
+                                                        session::ChoiceRecordHeader(options)),
                                    PTALVIK_VERSION, std::move(design));
     ChoiceSessionEvents = &choices;
     const int status = RunWindow(programName);
     ChoiceSessionEvents = nullptr;
     std::fputs(choices.EndSummary().c_str(), stdout);
-    return status;
+    return status == 0 && !choices.EveryRowRecorded() ? kRowNotRecorded : status;
 }
 
 } // namespace
@@ -104,7 +113,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (const auto* request = std::get_if<session::DialogRequest>(&command)) {
-        lab::DialogSession dialog(*request, PTALVIK_VERSION);
+        lab::DialogSession dialog(*request, PTALVIK_VERSION, DataFolder("ptalvik"));
         const auto ask = [&] {
             if (!dialog.Ask())
                 return false;
@@ -119,7 +128,7 @@ int main(int argc, char* argv[]) {
         });
         SessionEvents = nullptr;
         ChoiceSessionEvents = nullptr;
-        return status;
+        return status == 0 && !dialog.EveryRowRecorded() ? kRowNotRecorded : status;
     }
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())
@@ -141,10 +150,13 @@ int main(int argc, char* argv[]) {
     if (const auto* error = std::get_if<std::string>(&opened))
         return Refuse(*error);
     session::RecordedSession recorded(options, std::move(std::get<session::RecordFile>(opened)),
+                                      session::RefusedRows(DataFolder("ptalvik"),
+                                                           options.RecordPath,
+                                                           session::RecordHeader(options)),
                                       PTALVIK_VERSION, std::move(design));
     SessionEvents = &recorded;
     const int status = RunWindow(argv[0]);
     SessionEvents = nullptr;
     std::fputs(recorded.EndSummary().c_str(), stdout);
-    return status;
+    return status == 0 && !recorded.EveryRowRecorded() ? kRowNotRecorded : status;
 }

@@ -44,6 +44,8 @@ test=(
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-jpn
   # The report's PDF plot read back as a picture (pdftoppm, pdfimages).
   poppler-utils
+  # The record's fault rows read the error box's text as Ctrl+C copies it.
+  xclip
   # The ring directions' tables against correctly rounded sines and cosines.
   libmpfr-dev
   # Each build of the tests compiles what an earlier one compiled already,

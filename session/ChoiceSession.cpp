@@ -4,14 +4,13 @@
 #include "StartSequence.h"
 #include "translations/Translate.h"
 
-#include <cstdio>
-
 namespace session {
 
-ChoiceSession::ChoiceSession(SessionOptions options, RecordFile file, std::string version,
-                             std::vector<Condition> design)
-    : options_(std::move(options)), file_(std::move(file)), version_(std::move(version)),
-      design_(std::move(design)), seed_(options_.Seed.value_or(ClockSeed())), engine_(seed_) {
+ChoiceSession::ChoiceSession(SessionOptions options, RecordFile file, RefusedRows refused,
+                             std::string version, std::vector<Condition> design)
+    : options_(std::move(options)), file_(std::move(file)), refused_(std::move(refused)),
+      version_(std::move(version)), design_(std::move(design)),
+      seed_(options_.Seed.value_or(ClockSeed())), engine_(seed_) {
     if (design_.empty()) {
         arms_.push_back({nullptr, options_.Choice.Kind, seed_, nullptr, 0});
         return;
@@ -125,17 +124,9 @@ TrialEnd ChoiceSession::Answered(stimulus::Side larger, std::optional<std::int64
     if (why.empty()) {
         ++recorded_;
     } else {
-        const std::vector<std::string> what = {std::to_string(current_.Trial), file_.Path(), why};
-        const std::string lost = text::Fill(
-            text::translate("ptalvik",
-                            "trial %1 could not be recorded in %2: %3. Its row, to add by hand:"),
-            what);
-        std::fprintf(stderr, "ptalvik: %s\n%s", lost.c_str(), row.c_str());
-        std::fflush(stderr);
-        end.Error = text::Fill(text::translate("ptalvik", "Trial %1 could not be recorded in %2: "
-                                                          "%3. Its row has been written to "
-                                                          "standard error"),
-                               what);
+        RefusedRows::Told told = refused_.Refused(current_.Trial, why, row);
+        end.Error = std::move(told.Error);
+        end.ErrorDetails = std::move(told.Details);
     }
     end.TrialsRecorded = recorded_;
     end.SessionComplete = Finished();
@@ -147,7 +138,8 @@ std::string ChoiceSession::EndSummary() const {
                                                  "larger in %2\n"),
                       {std::to_string(answered_), std::to_string(judgedAdjustable_)}) +
            text::Fill(text::translate("ptalvik", "Rows recorded in %1: %2 of %3\n"),
-                      {file_.Path(), std::to_string(recorded_), std::to_string(answered_)});
+                      {file_.Path(), std::to_string(recorded_), std::to_string(answered_)}) +
+           refused_.SummaryLines();
 }
 
 } // namespace session

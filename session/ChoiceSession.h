@@ -11,6 +11,7 @@
 #include "Design.h"
 #include "Procedure.h"
 #include "RecordFile.h"
+#include "RefusedRows.h"
 #include "SessionOptions.h"
 
 #include <chrono>
@@ -24,19 +25,22 @@ namespace session {
 class ChoiceSession : public ChoiceEvents {
   public:
     // `file` is options.RecordPath opened with ChoiceRecordHeader(options);
-    // `design` is empty or the conditions of options.DesignPath.
-    ChoiceSession(SessionOptions options, RecordFile file, std::string version,
+    // the rows it refuses go to `refused`. `design` is empty or the
+    // conditions of options.DesignPath.
+    ChoiceSession(SessionOptions options, RecordFile file, RefusedRows refused, std::string version,
                   std::vector<Condition> design = {});
 
     ChoiceTiming Timing() const override;
     const stimulus::FigureDescription& NextFigure() override;
     ChoiceStart ChoiceStarted(const TrialStart& start) override;
-    // Appends the answer's row; a row that cannot be written goes whole to
-    // stderr, and the error says so.
+    // Appends the answer's row; a row that cannot be written is kept
+    // elsewhere (RefusedRows), and the error says where.
     TrialEnd Answered(stimulus::Side larger, std::optional<std::int64_t> shownMs) override;
 
     // What the program prints on stdout when it ends.
     std::string EndSummary() const;
+    // Whether every answer is a row of the record file.
+    bool EveryRowRecorded() const { return recorded_ == answered_; }
 
   private:
     struct Arm {
@@ -52,6 +56,7 @@ class ChoiceSession : public ChoiceEvents {
 
     SessionOptions options_;
     RecordFile file_;
+    RefusedRows refused_;
     std::string version_;
     std::vector<Condition> design_;
     std::uint32_t seed_ = 0;

@@ -62,7 +62,7 @@ done
 [[ $(identify -format '%m %wx%h' "$root/scene.png") == 'PNG 64x48' ]] ||
   fail "the installed ptalvik-render wrote no 64x48 PNG"
 # The sample class: a table row per participant and a plot.
-"$usr/bin/ptalvik-report" --plot "$root/plot.png" "$source"/docs/sample-class/*.csv \
+"$usr/bin/ptalvik-report" --language en --plot "$root/plot.png" "$source"/docs/sample-class/*.csv \
   >"$root/table.txt" || fail "the installed ptalvik-report does not run"
 grep -q '^mean of 6 participants ' "$root/table.txt" || fail "ptalvik-report printed $(cat "$root/table.txt")"
 [[ $(identify -format '%m' "$root/plot.png") == PNG ]] || fail "the installed ptalvik-report drew no PNG"

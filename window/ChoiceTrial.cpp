@@ -138,7 +138,7 @@ void TForm1::AnswerChoice(stimulus::Side Larger) {
     AfterAnswer(end);
     Update();
     if (!end.Error.empty())
-        ShowException(std::runtime_error(end.Error));
+        ShowException(EDetailed(end.Error, end.ErrorDetails));
     if (State == ChoiceState::Between && !GOButton->Visible())
         QTimer::singleShot(ChoiceSessionEvents->Timing().BlankMs, Qt::PreciseTimer, this,
                            [this] { CallHandler([this] { StartChoiceTrial(); }); });

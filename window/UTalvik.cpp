@@ -2,6 +2,7 @@
 
 #include "ScreenFacts.h"
 #include "TrialScene.h"
+#include "forms/Exceptions.h"
 #include "stimulus/FigureDrawing.h"
 
 #include <QScreen>
@@ -168,7 +169,7 @@ void TForm1::TellSessionOfShow() {
                         SessionEndText() + IntToStr(end.TrialsRecorded) + PressExitText());
     }
     if (!end.Error.empty())
-        throw std::runtime_error(end.Error);
+        throw EDetailed(end.Error, end.ErrorDetails);
 }
 
 void TForm1::RedrawAdjustableFigure(std::int32_t NewOffset) {

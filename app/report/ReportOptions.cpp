@@ -159,7 +159,7 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     parser.addOptions({format, merged, plot, help, version, function, lapse, bootstrap, seed});
 
     if (!parser.parse(arguments))
-        return UsageError{parser.errorText()};
+        return UsageError{ParseError(parser)};
     if (auto repeated = RepeatedOption(parser, {&format, &merged, &plot, &help, &version, &function,
                                                 &lapse, &bootstrap, &seed}))
         return *repeated;

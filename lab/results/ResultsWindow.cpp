@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QTime>
 #include <QTimer>
@@ -47,6 +48,14 @@ QStringList PlotSuffixes() {
     return suffixes;
 }
 
+// A chart view gives up its chart when given another, and its first one is
+// its own.
+void Replace(QChartView& view, QChart* chart) {
+    QChart* old = view.chart();
+    view.setChart(chart);
+    delete old;
+}
+
 QString Save(const QString& path, const std::string& text) {
     return SaveFiles({Pending(path, QByteArray::fromStdString(text))});
 }
@@ -61,8 +70,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     ui_->table->setModel(table_);
     ui_->problems->setModel(problems_);
     ui_->problems->horizontalHeader()->setStretchLastSection(true);
+    ui_->problems->verticalHeader()->hide();
     ui_->plot->setRenderHint(QPainter::Antialiasing);
-    ui_->plot->setChart(NewChart());
+    Replace(*ui_->plot, NewChart());
     // The table would take all the width it could use; the plot needs half
     // to be read, and the problems panel little while it is empty.
     ui_->table->verticalHeader()->hide();
@@ -73,6 +83,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     ui_->tableAndProblems->setSizes({480, 100});
     ui_->tableAndProblems->setStretchFactor(0, 1);
     setAcceptDrops(true);
+    // Designed at 1000 x 640; on a smaller screen (800 x 600, a projector's)
+    // within it, frame and all.
+    resize(size().boundedTo(screen()->availableGeometry().size() * 9 / 10));
 
     connect(ui_->actionOpenFolder, &QAction::triggered, this, &ResultsWindow::AskFolder);
     connect(ui_->actionOpenFiles, &QAction::triggered, this, &ResultsWindow::AskFiles);
@@ -165,11 +178,8 @@ void ResultsWindow::DrawPlot() {
     plotDue_ = false;
     for (QChartView* view :
          {static_cast<QChartView*>(ui_->plot), static_cast<QChartView*>(fullScreen_.data())}) {
-        if (!view)
-            continue;
-        QChart* old = view->chart();
-        view->setChart(NewChart());
-        delete old;
+        if (view)
+            Replace(*view, NewChart());
     }
     emit PlotDrawn();
 }
@@ -208,7 +218,7 @@ void ResultsWindow::CopyTable() const {
 void ResultsWindow::ShowPlotFullScreen() {
     if (!fullScreen_) {
         fullScreen_ = new PlotScreen;
-        fullScreen_->setChart(NewChart());
+        Replace(*fullScreen_, NewChart());
     }
     fullScreen_->showFullScreen();
     fullScreen_->activateWindow();

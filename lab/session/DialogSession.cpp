@@ -10,8 +10,10 @@
 
 namespace lab {
 
-DialogSession::DialogSession(session::DialogRequest request, std::string version)
-    : request_(std::move(request)), version_(std::move(version)) {}
+DialogSession::DialogSession(session::DialogRequest request, std::string version,
+                             std::string keptFolder)
+    : request_(std::move(request)), version_(std::move(version)),
+      keptFolder_(std::move(keptFolder)) {}
 
 bool DialogSession::Ask() {
     // Per user: the registry on Windows, ~/.config/PTalvik/ptalvik.conf on Linux.
@@ -21,11 +23,16 @@ bool DialogSession::Ask() {
         return false;
     auto started = dialog.TakeStarted();
     folder_ = QFileInfo(QString::fromStdString(started->Options.RecordPath)).absolutePath();
-    if (started->Options.Choice.Kind != session::ProcedureKind::Adjustment)
-        choices_.emplace(std::move(started->Options), std::move(started->File), version_);
+    const bool choices = started->Options.Choice.Kind != session::ProcedureKind::Adjustment;
+    session::RefusedRows refused(keptFolder_, started->Options.RecordPath,
+                                 choices ? session::ChoiceRecordHeader(started->Options)
+                                         : session::RecordHeader(started->Options));
+    if (choices)
+        choices_.emplace(std::move(started->Options), std::move(started->File), std::move(refused),
+                         version_);
     else
-        recorded_.emplace(std::move(started->Options), std::move(started->File), version_,
-                          std::move(started->Design));
+        recorded_.emplace(std::move(started->Options), std::move(started->File), std::move(refused),
+                          version_, std::move(started->Design));
     return true;
 }
 
@@ -39,6 +46,10 @@ session::ChoiceSession* DialogSession::Choices() {
 
 std::string DialogSession::EndSummary() const {
     return recorded_ ? recorded_->EndSummary() : choices_->EndSummary();
+}
+
+bool DialogSession::EveryRowRecorded() const {
+    return recorded_ ? recorded_->EveryRowRecorded() : !choices_ || choices_->EveryRowRecorded();
 }
 
 void DialogSession::ShowSummary() {

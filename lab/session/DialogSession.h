@@ -15,7 +15,8 @@ namespace lab {
 
 class DialogSession {
   public:
-    DialogSession(session::DialogRequest request, std::string version);
+    // The rows the record refuses are kept in `keptFolder` (RefusedRows).
+    DialogSession(session::DialogRequest request, std::string version, std::string keptFolder);
 
     // Shows the dialog until Start or Cancel. False for Cancel or Escape:
     // nothing was written, and no window is to follow.
@@ -26,6 +27,9 @@ class DialogSession {
     session::ChoiceSession* Choices();
     // What ptalvik prints at the end, as it does after --record.
     std::string EndSummary() const;
+    // Whether every trial that ended is a row of the record (so when no
+    // session was started).
+    bool EveryRowRecorded() const;
     // Once the window has closed: the summary in a window of its own, until
     // that is closed too.
     void ShowSummary();
@@ -33,6 +37,7 @@ class DialogSession {
   private:
     session::DialogRequest request_;
     std::string version_;
+    std::string keptFolder_;
     std::optional<session::RecordedSession> recorded_;
     std::optional<session::ChoiceSession> choices_;
     QString folder_; // the record's

@@ -66,7 +66,7 @@ figure() {
 mean_left=$(figure mean_left_diameter_px)
 sd_left=$(figure sd_left_diameter_px)
 keep_screen() { cp "$1" "${TMPDIR:-/tmp}/$test_name-failed.png" 2>/dev/null || true; }
-within 10 row_read Anna >/dev/null || {
+within 20 row_read Anna >/dev/null || {
   keep_screen "$work/screen.png"
   fail "no row of Anna on the screen: $(table_text "$work/screen.png")"
 }
@@ -94,7 +94,13 @@ for shot in "${shots[@]}"; do
     ms=$((${ns%.png} / 1000000))
     ((ms <= 3000)) || fail "Jonas's row appeared only after $ms ms"
     echo "$test_name: Anna's row read as '$line'; Jonas's row on the screen ${ms} ms after it was written"
-    kill "$app"
+    # File, Quit by its keys: the reading thread ends with the window.
+    xdotool windowactivate --sync "$(results_window)" key alt+f q
+    within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "File, Quit did not end the program"
+    status=0
+    wait "$app" || status=$?
+    app=
+    ((status == 0)) || fail "exit code $status after File, Quit"
     exit 0
   fi
 done

@@ -130,16 +130,24 @@ name=$(basename "$record")
 rows_in "$record" 3 || fail "the record: $(cat "$record")"
 [[ $(cut -d, -f1,2 "$record" | tail -n +2 | sort -u) == "$participant,A" ]] ||
   fail "rows of another participant or session: $(cat "$record")"
-grep -qF "$record: 3" "$program_out" || fail "ptalvik printed $(cat "$program_out")"
+# The summary on standard output, and the window's read back in its language
+# (tesseract puts spaces between Japanese characters: they are dropped).
 if [[ $language == en ]]; then
-  geometry "$summary"
-  convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage -filter Lanczos \
-    -resize 200% "$work/ocr.png"
-  tesseract "$work/ocr.png" - -l eng 2>/dev/null | tr -s ' \n' ' ' >"$work/read.txt"
-  for expected in "Trials: 3" "Rows recorded in" "of 3" "Open the results window"; do
-    grep -qF "$expected" "$work/read.txt" || fail "the summary window reads: $(cat "$work/read.txt")"
-  done
+  recorded="Rows recorded in $record: 3 of 3" ocr=eng
+  shown=("Trials: 3" "Rows recorded in" "of 3" "Open the results window")
+else
+  recorded="$record に記録した行: 3 行中 3 行" ocr=jpn
+  shown=("試行数:3" "記録した行" "3行中3行" "結果ウィンドウを開く")
 fi
+grep -qF "$recorded" "$program_out" || fail "ptalvik printed $(cat "$program_out")"
+geometry "$summary"
+convert "$work/screen.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage -filter Lanczos \
+  -resize 200% "$work/ocr.png"
+tesseract "$work/ocr.png" - -l "$ocr" 2>/dev/null | tr -s ' \n' ' ' >"$work/read.txt"
+[[ $language == en ]] || sed -i 's/ //g' "$work/read.txt"
+for expected in "${shown[@]}"; do
+  grep -qF "$expected" "$work/read.txt" || fail "the summary window reads: $(cat "$work/read.txt")"
+done
 
 # Tab from Close to the results button, Space: the results window on the folder.
 press Tab space

@@ -154,6 +154,9 @@ class ResultsWindowTest : public QObject {
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // The window here speaks its sources, English: so does the report
+        // it is compared with.
+        qputenv("PTALVIK_LANGUAGE", "en");
         QVERIFY(scratch.isValid());
         plain = Folder(QStringLiteral("plain"));
         Write(plain + "/P01.csv", kHeader + Row("P01", 1, 150, 1) + Row("P01", 2, 130) +
