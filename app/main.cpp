@@ -27,6 +27,8 @@ constexpr int kRowNotRecorded = 3;
 
 int Refuse(const std::string& message) {
     std::fprintf(stderr, "ptalvik: %s\n", message.c_str());
+    std::fflush(stderr);
+    platform::ShowWhereUnseen(message);
     return 2;
 }
 

@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QTime>
 #include <QTimer>
 
@@ -58,6 +59,11 @@ ResultsWindow::ResultsWindow(QWidget* parent)
       table_(new ResultsModel(this)), problems_(new ProblemsModel(this)) {
     ui_->setupUi(this);
     lab::AddHelpMenu(*menuBar(), this);
+    // The table and the plot by a key, as "Not shown" takes its list.
+    const std::pair<const char*, QWidget*> keys[] = {{"Alt+R", ui_->table}, {"Alt+P", ui_->plot}};
+    for (const auto& [key, widget] : keys)
+        connect(new QShortcut(QKeySequence(QLatin1String(key)), this), &QShortcut::activated,
+                widget, [widget] { widget->setFocus(Qt::ShortcutFocusReason); });
     ui_->table->setModel(table_);
     ui_->problems->setModel(problems_);
     ui_->problems->horizontalHeader()->setStretchLastSection(true);

@@ -23,10 +23,19 @@ std::string Typed(const QLineEdit* edit) {
     return edit->text().trimmed().toStdString();
 }
 
-// A field's message, under it; none takes no room.
+// A field's message, under it; none takes no room. The label's accessible
+// name says whose message it is: a screen reader reads the text itself as
+// its description.
 void Show(QLabel* message, const QString& text) {
     message->setText(text);
+    message->setAccessibleDescription(text);
     message->setVisible(!text.isEmpty());
+}
+
+// The record file's line, for a screen reader too (as Show).
+void ShowRecord(QLabel* line, const QString& text) {
+    line->setText(text);
+    line->setAccessibleDescription(text);
 }
 
 // Shows `checked`'s error under its field; true when there is none.
@@ -204,12 +213,12 @@ bool SessionDialog::Check() {
 
     if (ok) {
         const QString path = RecordPath();
-        ui_->fileName->setText(QFileInfo::exists(path)
-                                   ? tr("%1 (there already: the new rows are added to it)")
-                                         .arg(QDir::toNativeSeparators(path))
-                                   : tr("%1 (new)").arg(QDir::toNativeSeparators(path)));
+        ShowRecord(ui_->fileName, QFileInfo::exists(path)
+                                      ? tr("%1 (there already: the new rows are added to it)")
+                                            .arg(QDir::toNativeSeparators(path))
+                                      : tr("%1 (new)").arg(QDir::toNativeSeparators(path)));
     } else {
-        ui_->fileName->clear();
+        ShowRecord(ui_->fileName, QString());
     }
     ui_->startButton->setEnabled(ok);
     // A window's height does not follow its wrapped lines by itself.
@@ -253,7 +262,7 @@ void SessionDialog::Start() {
         return;
     const session::Command command = session::ParseArguments(Arguments());
     if (const auto* error = std::get_if<session::UsageError>(&command)) {
-        ui_->fileName->setText(QString::fromStdString(error->Message));
+        ShowRecord(ui_->fileName, QString::fromStdString(error->Message));
         return;
     }
     const auto& options = std::get<session::SessionOptions>(command);

@@ -229,14 +229,14 @@ answers=()
 
 case $row in
   constant)
-    start_session --procedure constant --levels -6:6:3 --repeat 2 --seed 7 --blank-ms 700 \
+    start_session --procedure constant --levels -6:6:3 --repeat 2 --seed 7 --blank-ms 2500 \
       --break-every 4
     for trial in $(seq 1 10); do
       if ((trial == 3)); then
         # A key held down through the blank and into the next trial answers once.
         await_trial 3
         xdotool keydown Left
-        sleep 1.6 # past the keyboard's repeat delay, well into trial 4
+        sleep 3.5 # past the keyboard's repeat delay and the blank, well into trial 4
         xdotool keyup Left
         answers+=("$measured:Left")
         sleep 0.2
