@@ -136,7 +136,7 @@ out=$(ptalvik-report --version) || fail "ptalvik-report --version failed"
 [[ $out == "ptalvik-report $version" ]] || fail "ptalvik-report --version said '$out'"
 records=("$PWD"/docs/sample-class/*.csv)
 (cd "$work/scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-  ptalvik-report --plot class.png "${records[@]}" >table.txt) ||
+  ptalvik-report --language en --plot class.png "${records[@]}" >table.txt) ||
   fail "ptalvik-report could not report on the sample class"
 grep -q '^mean of 6 participants ' "$work/scratch/table.txt" || fail "ptalvik-report printed no pooled row"
 [[ $(identify -format '%m' "$work/scratch/class.png") == PNG ]] || fail "ptalvik-report drew no PNG"

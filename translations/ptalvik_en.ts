@@ -799,10 +799,6 @@
         <translation>trial %1 could not be recorded in %2: %3. Its row, to add by hand:</translation>
     </message>
     <message>
-        <source>Trial %1 could not be recorded in %2: %3. Its row has been written to standard error</source>
-        <translation>Trial %1 could not be recorded in %2: %3. Its row has been written to standard error</translation>
-    </message>
-    <message>
         <source>Rows recorded in %1: %2 of %3
 </source>
         <translation>Rows recorded in %1: %2 of %3
@@ -1338,6 +1334,42 @@ participant&apos;s later run of the same session goes on in that file.
     <message>
         <source>must be constant, staircase, psi or empty (the session&apos;s), not %1</source>
         <translation>must be constant, staircase, psi or empty (the session&apos;s), not %1</translation>
+    </message>
+    <message>
+        <source>this system names no data folder for PTalvik</source>
+        <translation>this system names no data folder for PTalvik</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>cannot make the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>the row is kept in %1</source>
+        <translation>the row is kept in %1</translation>
+    </message>
+    <message>
+        <source>Trial %1 could not be recorded in %2: %3. Its row has been kept in %4; the session goes on</source>
+        <translation>Trial %1 could not be recorded in %2: %3. Its row has been kept in %4; the session goes on</translation>
+    </message>
+    <message>
+        <source>nor could the row be kept: %1</source>
+        <translation>nor could the row be kept: %1</translation>
+    </message>
+    <message>
+        <source>Trial %1 could not be recorded in %2: %3. Its row could not be kept anywhere else either: %4. Copy the row from the details below and add it to the record by hand</source>
+        <translation>Trial %1 could not be recorded in %2: %3. Its row could not be kept anywhere else either: %4. Copy the row from the details below and add it to the record by hand</translation>
+    </message>
+    <message>
+        <source>Rows not recorded, kept in %1: %2
+</source>
+        <translation>Rows not recorded, kept in %1: %2
+</translation>
+    </message>
+    <message>
+        <source>Rows not recorded and kept nowhere (each shown in its error box): %1
+</source>
+        <translation>Rows not recorded and kept nowhere (each shown in its error box): %1
+</translation>
     </message>
 </context>
 <context>
@@ -2078,6 +2110,12 @@ Method comparison: the illusion by adjustment (the mean of the trials) and by fo
     <message>
         <source>test offset (px)</source>
         <translation>test offset (px)</translation>
+    </message>
+    <message>
+        <source>note: the 95% intervals of %1 sessions are too narrow: in 1000 simulated sessions they held the true PSE in only %2 % of them (docs/forced-choice.md)
+</source>
+        <translation>note: the 95% intervals of %1 sessions are too narrow: in 1000 simulated sessions they held the true PSE in only %2 % of them (docs/forced-choice.md)
+</translation>
     </message>
 </context>
 <context>

@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>Started smaller (%)</source>
-        <translation>小さい側から開始（%）</translation>
+        <translation>上昇系列（%）</translation>
     </message>
     <message>
         <source>Started larger (%)</source>
-        <translation>大きい側から開始（%）</translation>
+        <translation>下降系列（%）</translation>
     </message>
     <message>
         <source>Left diameter (mm)</source>
@@ -799,10 +799,6 @@
         <translation>試行 %1 を %2 に記録できませんでした: %3。手で書き加えるためのその行:</translation>
     </message>
     <message>
-        <source>Trial %1 could not be recorded in %2: %3. Its row has been written to standard error</source>
-        <translation>試行 %1 を %2 に記録できませんでした: %3。その行は標準エラー出力に書き出しました</translation>
-    </message>
-    <message>
         <source>Rows recorded in %1: %2 of %3
 </source>
         <translation>%1 に記録した行: %3 行中 %2 行
@@ -1182,11 +1178,11 @@ answer is a row of FILE.csv at once, and the next trial follows the blank.
 見えるときは ← キーを、右の中心円が大きく見えるときは → キーを押します
 （またはそれぞれのボタンをクリック）。答えるたびにすぐ FILE.csv に 1 行を
 書き、白い画面の後に次の試行が続きます。
-       ptalvik --record FILE.csv --participant ID --procedure constant
-               --levels L [--repeat R] [--seed S] [--blank-ms T] [...]
-       ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S
-               [--reversals N] [--max-trials N]
-       ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N
+        ptalvik --record FILE.csv --participant ID --procedure constant
+                --levels L [--repeat R] [--seed S] [--blank-ms T] [...]
+        ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S
+                [--reversals N] [--max-trials N]
+        ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N
 
   --procedure P      adjustment（調整法、既定）、constant（恒常法）、
                      staircase（階段法）、psi（psi 法）のいずれか
@@ -1341,6 +1337,42 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
     <message>
         <source>must be constant, staircase, psi or empty (the session&apos;s), not %1</source>
         <translation>は constant、staircase、psi か空（セッションの手続き）にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>this system names no data folder for PTalvik</source>
+        <translation>このシステムには PTalvik のデータフォルダーがありません</translation>
+    </message>
+    <message>
+        <source>cannot make the folder %1: %2</source>
+        <translation>フォルダー %1 を作れません: %2</translation>
+    </message>
+    <message>
+        <source>the row is kept in %1</source>
+        <translation>その行は %1 に保管しました</translation>
+    </message>
+    <message>
+        <source>Trial %1 could not be recorded in %2: %3. Its row has been kept in %4; the session goes on</source>
+        <translation>試行 %1 を %2 に記録できませんでした: %3。その行は %4 に保管しました。セッションは続きます</translation>
+    </message>
+    <message>
+        <source>nor could the row be kept: %1</source>
+        <translation>その行を保管することもできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Trial %1 could not be recorded in %2: %3. Its row could not be kept anywhere else either: %4. Copy the row from the details below and add it to the record by hand</source>
+        <translation>試行 %1 を %2 に記録できませんでした: %3。その行はほかの場所にも保管できませんでした: %4。下の詳細から行をコピーして、記録ファイルに手で書き加えてください</translation>
+    </message>
+    <message>
+        <source>Rows not recorded, kept in %1: %2
+</source>
+        <translation>記録できず %1 に保管した行: %2
+</translation>
+    </message>
+    <message>
+        <source>Rows not recorded and kept nowhere (each shown in its error box): %1
+</source>
+        <translation>記録できず、どこにも保管できなかった行（それぞれエラーの画面に表示）: %1
+</translation>
     </message>
 </context>
 <context>
@@ -1564,11 +1596,11 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
     </message>
     <message>
         <source>below %</source>
-        <translation>小さい側から %</translation>
+        <translation>上昇系列 %</translation>
     </message>
     <message>
         <source>above %</source>
-        <translation>大きい側から %</translation>
+        <translation>下降系列 %</translation>
     </message>
     <message>
         <source>mean of %1 participants</source>
@@ -1836,9 +1868,10 @@ records too, the illusion by both methods with a paired t test.
 
 PTalvik の記録ファイルを読み、参加者とセッションごとに、練習試行を除く
 試行について次を表示します: 試行数、一致させた左円の直径の平均と SD、
-右円の直径、錯視量（%）とその SD と 95% 信頼区間、右円より小さい側と
-大きい側から始めた試行それぞれの錯視量。続いて参加者ごとの平均について
-同じものを、錯視量が 0 と異なるかの 1 標本 t 検定とともに表示します。
+右円の直径、錯視量（%）とその SD と 95% 信頼区間、上昇系列（右円より
+小さく始めた試行）と下降系列（大きく始めた試行）それぞれの錯視量。続いて
+参加者ごとの平均について同じものを、錯視量が 0 と異なるかの 1 標本 t 検定
+とともに表示します。
 
 条件を設計したセッションの記録（試行ごとに条件がある）は、参加者、
 セッション、条件ごとに示し、条件ごとにまとめ、条件間の錯視量の反復測定
@@ -1922,7 +1955,7 @@ PTalvik の記録ファイルを読み、参加者とセッションごとに、
     <message>
         <source>Forced choice: P(adjustable judged larger) = lapse + (1 - 2 lapse) F((x - PSE) / sigma), F %1, %2, by maximum likelihood; x and the PSE in px of radius, adjustable minus reference; %3.
 </source>
-        <translation>強制選択: P(調整する円を大きいと判断) = lapse + (1 - 2 lapse) F((x - PSE) / sigma)、F は%1、%2、最尤法で推定。x と PSE は半径の px で、調整する円から基準の円を引いた値。%3。
+        <translation>強制選択: P(調整する円を大きいと判断) = lapse + (1 - 2 lapse) F((x - PSE) / sigma)、F は%1、%2。最尤法による当てはめ。x と PSE は半径の px で、調整する円から基準の円を引いた値。%3。
 </translation>
     </message>
     <message>
@@ -2080,6 +2113,12 @@ Method comparison: the illusion by adjustment (the mean of the trials) and by fo
     <message>
         <source>test offset (px)</source>
         <translation>テストのずれ（px）</translation>
+    </message>
+    <message>
+        <source>note: the 95% intervals of %1 sessions are too narrow: in 1000 simulated sessions they held the true PSE in only %2 % of them (docs/forced-choice.md)
+</source>
+        <translation>注: %1 のセッションの 95% 信頼区間は狭すぎます: 1000 回のシミュレーションで、真の PSE を含んだのは %2 % だけでした（docs/forced-choice.md）
+</translation>
     </message>
 </context>
 <context>
