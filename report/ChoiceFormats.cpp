@@ -123,6 +123,8 @@ std::string ComparisonText(const ChoiceSummary& choice) {
     std::vector<Row> rows = {{text::translate("ptalvik-report", "participant")}};
     if (shape.Designed)
         rows[0].push_back(text::translate("ptalvik-report", "condition"));
+    rows[0].push_back(text::translate("ptalvik-report", "adjustment px"));
+    rows[0].push_back(text::translate("ptalvik-report", "forced choice px"));
     rows[0].push_back(text::translate("ptalvik-report", "adjustment %"));
     rows[0].push_back(text::translate("ptalvik-report", "forced choice %"));
     rows[0].push_back(text::translate("ptalvik-report", "difference %"));
@@ -134,7 +136,8 @@ std::string ComparisonText(const ChoiceSummary& choice) {
             if (shape.Designed)
                 row.push_back(pair.Condition);
             for (const char* key :
-                 {"adjustment_illusion_pct", "forced_choice_illusion_pct", "difference_pct"})
+                 {"adjustment_matched_diameter_px", "forced_choice_matched_diameter_px",
+                  "adjustment_illusion_pct", "forced_choice_illusion_pct", "difference_pct"})
                 row.push_back(Shown(fields, key));
             rows.push_back(row);
         }
@@ -157,8 +160,9 @@ std::string ComparisonText(const ChoiceSummary& choice) {
             '\n';
     }
     return text::translate("ptalvik-report",
-                           "\nMethod comparison: the illusion by adjustment (the mean of the "
-                           "trials) and by forced choice (the PSE fitted over the sessions):\n") +
+                           "\nMethod comparison: the PSE by adjustment (the mean of the trials) "
+                           "and by forced choice (fitted over the sessions), as the matched "
+                           "diameter and as the illusion:\n") +
            Aligned(rows, shape.Designed ? 2 : 1) + tests;
 }
 
