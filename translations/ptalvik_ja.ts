@@ -664,7 +664,7 @@
     </message>
     <message>
         <source>Left arrow --&gt; the left central circle looks larger;  Right arrow --&gt; the right one      </source>
-        <translation>キー← --&gt; 左の中心円が大きく見える;  キー→ --&gt; 右の中心円が大きく見える      </translation>
+        <translation>キー← --&gt; 左が大きい;  キー→ --&gt; 右が大きい      </translation>
     </message>
     <message>
         <source>A pause: press GO to go on</source>
