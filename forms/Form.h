@@ -136,7 +136,7 @@ class TForm : public QWidget, public TPersistent {
     int textHeight_ = 0;
     QElapsedTimer lastPress_; // the last mouse press into the window
     // The last key released and the server's time then: a press of that key
-    // at that very time is the keyboard's repeat.
+    // at about that time is the keyboard's repeat.
     int releasedKey_ = 0;
     unsigned long releasedAt_ = 0;
     bool activated_ = false;

@@ -73,10 +73,14 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!hasFocus())
         return;
-    // Qt tells a repeat by the release that comes with it, and misses it when
-    // the press has not yet arrived as it looks; the server's times do not.
-    const bool repeat = event->isAutoRepeat() ||
-                        (event->key() == releasedKey_ && event->timestamp() == releasedAt_);
+    // Qt tells a repeat by the release that comes with it at the same time,
+    // and misses it when the press has not yet arrived as it looks; and the
+    // server stamps the two apart, a millisecond or more on a busy machine.
+    // Nobody presses a key again that soon after letting it go.
+    constexpr unsigned long kRepeatWithinMs = 20;
+    const bool repeat =
+        event->isAutoRepeat() ||
+        (event->key() == releasedKey_ && event->timestamp() - releasedAt_ < kRepeatWithinMs);
     if (WORD key = VirtualKey(event->key()); OnKeyDown && key != 0)
         CallHandler([this, &key, event, repeat] { OnKeyDown(this, key, ShiftOf(*event, repeat)); });
     if (!OnKeyPress)

@@ -101,11 +101,14 @@ class ChoiceWindowTest : public QObject {
     void aKeyHeldDownAnswersOnce() {
         KeyDown(Qt::Key_Left, 1000);
         QVERIFY(NextTrial());
-        // Qt's own mark of a repeat, and a repeat it missed: the release and
-        // the press at the same time on the server's clock.
+        // Qt's own mark of a repeat, and repeats it missed: the release and
+        // the press at the same time on the server's clock, or a few
+        // milliseconds apart on a busy one.
         KeyDown(Qt::Key_Left, 1700, true);
         KeyUp(Qt::Key_Left, 1740);
         KeyDown(Qt::Key_Left, 1740);
+        KeyUp(Qt::Key_Left, 1780);
+        KeyDown(Qt::Key_Left, 1783);
         QCOMPARE(session_.Answers.size(), std::size_t(1));
         KeyUp(Qt::Key_Left, 1800);
         KeyDown(Qt::Key_Right, 1900); // a press of its own
