@@ -65,13 +65,16 @@ struct ChoicePooled {
     std::optional<TTest> IllusionTest; // against zero
 };
 
-// One participant's illusion by adjustment (the mean over their trials) and
-// by forced choice (from the PSE fitted over their sessions), in a condition.
+// One participant's PSE by adjustment (the mean over their trials) and by
+// forced choice (fitted over their sessions), in a condition: as the
+// illusion in percent and as the matched diameter.
 struct MethodPair {
     std::string Participant;
     std::string Condition;
     double Adjustment = 0;
     double ForcedChoice = 0;
+    double AdjustmentMatched = 0;
+    double ForcedChoiceMatched = 0;
 };
 
 struct MethodComparison {

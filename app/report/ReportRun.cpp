@@ -11,7 +11,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -67,9 +66,7 @@ QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Gro
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programPath, nullptr};
     QApplication application(toolkitArgc, toolkitArgv);
-    if (choice)
-        return report::PlotWithChoices(groups, summary, *choice, request.Plot);
-    return report::PlotClass(groups, *summary, request.Plot);
+    return report::PlotOfClass(groups, summary, choice, request.Plot);
 }
 
 std::string AdjustmentPrinted(OutputFormat format, const report::ClassSummary& summary) {
@@ -100,12 +97,6 @@ std::string Printed(OutputFormat format, const report::ClassSummary* summary,
     return report::ChoiceTextReport(summary, *choice);
 }
 
-std::string Merged(const report::ClassRecords& records) {
-    const report::RecordShape shape = records.Shapes.front();
-    return shape.Choice ? report::MergedRecord(records.Choices, shape)
-                        : report::MergedRecord(records.Trials, shape);
-}
-
 PendingFile Pending(const QString& path, const QByteArray& bytes) {
     return {path, [bytes](QIODevice& device) {
                 return device.write(bytes) == bytes.size() ? QString() : device.errorString();
@@ -123,9 +114,7 @@ int RunReport(const ReportRequest& request, char* programPath) {
     if (const auto mixed = MixedColumns(request, records))
         return Fail(*mixed, 2);
     const bool adjusted = report::HasCountedTrial(records.Trials);
-    const bool chosen =
-        std::any_of(records.Choices.begin(), records.Choices.end(),
-                    [](const report::ChoiceTrial& answer) { return !answer.Practice; });
+    const bool chosen = report::HasCountedAnswer(records.Choices);
     if (!adjusted && !chosen)
         return Fail(
             text::Fill(text::translate("ptalvik-report", "no trials that are not practice in %1"),
@@ -137,7 +126,8 @@ int RunReport(const ReportRequest& request, char* programPath) {
 
     std::vector<PendingFile> outputs;
     if (!request.MergedPath.isEmpty())
-        outputs.push_back(Pending(request.MergedPath, QByteArray::fromStdString(Merged(records))));
+        outputs.push_back(
+            Pending(request.MergedPath, QByteArray::fromStdString(report::MergedRecord(records))));
     if (!request.PlotPath.isEmpty())
         outputs.push_back(Pending(request.PlotPath, PlotBytes(request, figures.Groups,
                                                               adjusted ? &figures.Summary : nullptr,

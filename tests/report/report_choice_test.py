@@ -101,6 +101,10 @@ def check_methods(d, files, illusions):
     for pair, fc, adj in zip(comparison["participants"], illusions, adjusted):
         expect(pair["forced_choice_illusion_pct"], fc, 2, f"{pair['participant']}: forced choice")
         expect(pair["adjustment_illusion_pct"], adj, 2, f"{pair['participant']}: adjustment")
+        expect(pair["adjustment_matched_diameter_px"], np.mean(ADJUSTED[pair["participant"]]), 2,
+               f"{pair['participant']}: adjustment's matched diameter")
+        expect(pair["forced_choice_matched_diameter_px"], 116 * (1 - fc / 100), 2,
+               f"{pair['participant']}: forced choice's matched diameter")
     table = list(csv.DictReader(io.StringIO(
         run("--lapse", "0", "--format", "csv", *[f"{d}/{p}-adjusted.csv" for p in ADJUSTED],
             *files).stdout)))
