@@ -75,6 +75,7 @@ windows=(
   g++-mingw-w64-x86-64-posix ninja-build perl python3
   wine wine64 nsis
   xvfb xauth xdotool x11-utils openbox imagemagick ccache
+  poppler-utils
 )
 
 case ${1:-run} in

@@ -3,6 +3,7 @@
 #include "translations/Translate.h"
 
 #include "app/common/SavedFiles.h"
+#include "platform/Platform.h"
 #include "report/ConditionFigures.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
@@ -83,8 +84,8 @@ std::variant<Inputs, report::InputError> ReadInputs(const QStringList& paths) {
 
 QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Group>& groups,
                      const report::ClassSummary& summary, char* programPath) {
-    // Drawn without a display, whatever session the program runs in.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawn without a window, whatever session the program runs in.
+    qputenv("QT_QPA_PLATFORM", platform::FileDrawingPlatform());
     qInstallMessageHandler(KeepQtQuiet);
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programPath, nullptr};
