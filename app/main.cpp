@@ -3,7 +3,9 @@
 // --record, every trial is kept as a row of a CSV file.
 #include "forms/Application.h"
 #include "forms/Exceptions.h"
+#include "lab/session/DialogSession.h"
 #include "platform/Platform.h"
+#include "session/ChoiceSession.h"
 #include "session/RecordedSession.h"
 #include "startup/FontPreload.h"
 #include "translations/Language.h"
@@ -12,6 +14,7 @@
 #include "window/UTalvik.h"
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -21,7 +24,9 @@ int Refuse(const std::string& message) {
     return 2;
 }
 
-int RunWindow(char* programName) {
+// `ask`, when given, runs once the toolkit is up, before the window: false
+// ends the program there.
+int RunWindow(char* programName, const std::function<bool()>& ask = {}) {
     FontPreload fonts;
     // The toolkit gets none of the command line: its own options (-session,
     // -style, ...) would take ours for its.
@@ -31,6 +36,10 @@ int RunWindow(char* programName) {
     try {
         Application->Initialize();
         fonts.ListFamilies(); // the window's texts are measured from here on
+        if (ask && !ask()) {
+            fonts.Wait();
+            return 0;
+        }
         Application->CreateForm(Form1);
         fonts.Wait();
         WarnOfTextsNotShown(Form1->Canvas->Font.Name);
@@ -54,6 +63,21 @@ std::variant<std::vector<std::string>, std::string> ArgumentsInLanguage(int argc
     return arguments;
 }
 
+// A forced-choice session: its own kind of record, its own trials.
+int RunChoiceSession(const session::SessionOptions& options, char* programName) {
+    auto opened =
+        session::RecordFile::Open(options.RecordPath, session::ChoiceRecordHeader(options));
+    if (const auto* error = std::get_if<std::string>(&opened))
+        return Refuse(*error);
+    session::ChoiceSession choices(options, std::move(std::get<session::RecordFile>(opened)),
+                                   PTALVIK_VERSION);
+    ChoiceSessionEvents = &choices;
+    const int status = RunWindow(programName);
+    ChoiceSessionEvents = nullptr;
+    std::fputs(choices.EndSummary().c_str(), stdout);
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -73,9 +97,24 @@ int main(int argc, char* argv[]) {
         std::fputs("ptalvik " PTALVIK_VERSION "\n", stdout);
         return 0;
     }
+    if (const auto* request = std::get_if<session::DialogRequest>(&command)) {
+        lab::DialogSession dialog(*request, PTALVIK_VERSION);
+        bool asked = false;
+        const int status = RunWindow(argv[0], [&] {
+            asked = dialog.Ask();
+            SessionEvents = asked ? &dialog.Recorded() : nullptr;
+            return asked;
+        });
+        SessionEvents = nullptr;
+        if (asked)
+            std::fputs(dialog.Recorded().EndSummary().c_str(), stdout);
+        return status;
+    }
     const auto& options = std::get<session::SessionOptions>(command);
     if (options.RecordPath.empty())
         return RunWindow(argv[0]);
+    if (options.Choice.Kind != session::ProcedureKind::Adjustment)
+        return RunChoiceSession(options, argv[0]);
 
     // A design is read whole and checked before the record is touched.
     std::vector<session::Condition> design;

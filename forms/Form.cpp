@@ -42,6 +42,9 @@ TForm::TForm() : canvas_(clBtnFace), presenter_(std::make_unique<BackingStorePre
     RegisterProperty(QStringLiteral("OnKeyPress"), [this](const TPropertyValue& v) {
         OnKeyPress = FindHandler<TKeyPressEvent>(v.AsIdentifier());
     });
+    RegisterProperty(QStringLiteral("OnKeyDown"), [this](const TPropertyValue& v) {
+        OnKeyDown = FindHandler<TKeyEvent>(v.AsIdentifier());
+    });
 }
 
 TForm::~TForm() = default;

@@ -36,6 +36,7 @@ class TForm : public QWidget, public TPersistent {
     TCanvas* const Canvas = &canvas_;
     TNotifyEvent OnActivate;
     TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyDown;
 
     int ClientWidth() const { return width(); }
     int ClientHeight() const { return height(); }
@@ -86,6 +87,14 @@ class TForm : public QWidget, public TPersistent {
                          }));
     }
 
+    template <class F>
+    void RegisterHandler(const QString& name, void (F::*method)(TObject*, WORD&, TShiftState)) {
+        handlers_.insert(name,
+                         TKeyEvent([this, method](TObject* sender, WORD& key, TShiftState shift) {
+                             (static_cast<F*>(this)->*method)(sender, key, shift);
+                         }));
+    }
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -120,7 +129,7 @@ class TForm : public QWidget, public TPersistent {
 
     std::vector<TControl*> controls_;
     QHash<QString, std::function<bool(TControl*)>> fields_;
-    QHash<QString, std::variant<TNotifyEvent, TKeyPressEvent>> handlers_;
+    QHash<QString, std::variant<TNotifyEvent, TKeyPressEvent, TKeyEvent>> handlers_;
     TFont font_;
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;

@@ -1,7 +1,7 @@
 // Focus rules, as the form style has them: the Tab key walks the tab stops
 // that are visible and enabled; hiding or disabling the focused control gives
 // the focus to the form itself, where the form's key handler sees the
-// characters typed; a click into an inactive window activates it first.
+// keys going down and the characters typed; a click into an inactive window activates it first.
 #include "Form.h"
 
 #include "Control.h"
@@ -39,11 +39,43 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+namespace {
+
+WORD VirtualKey(int key) {
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return static_cast<WORD>(key);
+    switch (key) {
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        return 0;
+    }
+}
+
+TShiftState ShiftOf(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return (modifiers & Qt::ShiftModifier ? ssShift : 0) |
+           (modifiers & Qt::AltModifier ? ssAlt : 0) |
+           (modifiers & Qt::ControlModifier ? ssCtrl : 0) | (event.isAutoRepeat() ? ssRepeat : 0);
+}
+
+} // namespace
+
 void TForm::keyPressEvent(QKeyEvent* event) {
     // Keys a focused control leaves unused come up here too; the form's
-    // handler sees only keys typed while the form itself has the focus.
+    // handlers see only keys typed while the form itself has the focus.
     event->accept();
-    if (!hasFocus() || !OnKeyPress)
+    if (!hasFocus())
+        return;
+    if (WORD key = VirtualKey(event->key()); OnKeyDown && key != 0)
+        CallHandler([this, &key, event] { OnKeyDown(this, key, ShiftOf(*event)); });
+    if (!OnKeyPress)
         return;
     for (const QChar typed : event->text()) {
         if (typed.unicode() >= 0x80)

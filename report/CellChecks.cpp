@@ -21,7 +21,10 @@ enum class Kind {
     PositiveDecimal,
     OptionalDecimal,
     Seed,
-    Side
+    Side,
+    OptionalCount,
+    Procedure,
+    Staircase
 };
 
 Kind ColumnKind(std::string_view column) {
@@ -52,6 +55,16 @@ Kind ColumnKind(std::string_view column) {
         {"adjustable_ring_radius", Kind::Decimal},
         {"base_radius_factor", Kind::Decimal},
         {"viewing_distance_cm", Kind::PositiveDecimal},
+        {"procedure", Kind::Procedure},
+        {"staircase", Kind::Staircase},
+        {"test_offset", Kind::Whole},
+        {"answer", Kind::Side},
+        {"reversal", Kind::Flag},
+        {"exposure_ms", Kind::OptionalCount},
+        {"shown_ms", Kind::OptionalCount},
+        {"psi_pse", Kind::OptionalDecimal},
+        {"psi_pse_low", Kind::OptionalDecimal},
+        {"psi_pse_high", Kind::OptionalDecimal},
     };
     const auto found = kinds.find(column);
     return found == kinds.end() ? Kind::Text : found->second;
@@ -149,6 +162,21 @@ std::optional<std::string> CellProblem(std::string_view column, std::string_view
         return cell == "right" || cell == "left"
                    ? std::nullopt
                    : Problem(text::translate("ptalvik-report", "is not right or left"));
+    case Kind::OptionalCount:
+        return cell.empty() || WholeFrom(cell, 0)
+                   ? std::nullopt
+                   : Problem(text::translate("ptalvik-report",
+                                             "is neither empty nor a whole number of 0 or more"));
+    case Kind::Procedure:
+        return cell == "constant" || cell == "staircase" || cell == "psi"
+                   ? std::nullopt
+                   : Problem(
+                         text::translate("ptalvik-report", "is not constant, staircase or psi"));
+    case Kind::Staircase:
+        return cell.empty() || cell == "above" || cell == "below"
+                   ? std::nullopt
+                   : Problem(
+                         text::translate("ptalvik-report", "is neither empty, above nor below"));
     }
     return std::nullopt;
 }

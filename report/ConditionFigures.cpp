@@ -3,8 +3,6 @@
 #include "session/RecordColumns.h"
 #include "translations/Translate.h"
 
-#include <map>
-
 namespace report {
 
 namespace {
@@ -17,20 +15,27 @@ std::vector<std::string> Figure(const Trial& trial) {
 
 } // namespace
 
-std::optional<InputError> ConditionFigureClash(const std::vector<Trial>& trials) {
-    std::map<std::string, const Trial*> first;
+std::optional<InputError> ConditionFigures::Add(const std::vector<Trial>& trials) {
+    std::map<std::string, First> added;
     for (const Trial& trial : trials) {
         if (trial.Condition.empty())
             continue;
-        const auto [found, added] = first.try_emplace(trial.Condition, &trial);
-        if (!added && Figure(*found->second) != Figure(trial))
+        auto found = first_.find(trial.Condition);
+        if (found == first_.end())
+            found = added.try_emplace(trial.Condition, First{Figure(trial), trial.Where}).first;
+        if (found->second.Figure != Figure(trial))
             return InputError{text::Fill(
                 text::translate("ptalvik-report", "%1: condition '%2' with another figure than at "
                                                   "%3 (two designs that name their conditions "
                                                   "alike?)"),
-                {trial.Where, trial.Condition, found->second->Where})};
+                {trial.Where, trial.Condition, found->second.Where})};
     }
+    first_.merge(added);
     return std::nullopt;
+}
+
+std::optional<InputError> ConditionFigureClash(const std::vector<Trial>& trials) {
+    return ConditionFigures().Add(trials);
 }
 
 } // namespace report

@@ -9,29 +9,31 @@ namespace report {
 namespace {
 
 // Every key of every kind of row, in the order they come, with "row" first.
-std::vector<std::string> Header(const std::vector<std::vector<Field>>& kinds) {
-    std::vector<std::string> keys = {"row"};
+void AddHeader(SummaryTable& table, const std::vector<std::vector<Field>>& kinds) {
+    table.Header = {"row"};
+    table.TextColumns = {true};
     for (const std::vector<Field>& fields : kinds)
         for (const Field& field : fields)
-            if (std::find(keys.begin(), keys.end(), field.Key) == keys.end())
-                keys.emplace_back(field.Key);
-    return keys;
+            if (std::find(table.Header.begin(), table.Header.end(), field.Key) ==
+                table.Header.end()) {
+                table.Header.emplace_back(field.Key);
+                table.TextColumns.push_back(field.IsText);
+            }
 }
 
-std::vector<std::string> Row(const std::string& kind, const std::vector<Field>& fields,
-                             const std::vector<std::string>& header) {
-    std::vector<std::string> cells = {kind};
-    for (std::size_t i = 1; i < header.size(); ++i) {
+void AddRow(SummaryTable& table, const std::string& kind, const std::vector<Field>& fields) {
+    std::vector<std::optional<std::string>> cells = {kind};
+    for (std::size_t i = 1; i < table.Header.size(); ++i) {
         const auto field = std::find_if(fields.begin(), fields.end(),
-                                        [&](const Field& f) { return f.Key == header[i]; });
-        cells.push_back(field != fields.end() && field->Value ? *field->Value : "");
+                                        [&](const Field& f) { return f.Key == table.Header[i]; });
+        cells.push_back(field != fields.end() ? field->Value : std::nullopt);
     }
-    return cells;
+    table.Rows.push_back(std::move(cells));
 }
 
 } // namespace
 
-std::string CsvTable(const ClassSummary& summary) {
+SummaryTable TableOf(const ClassSummary& summary) {
     const RecordShape shape = summary.Shape;
     std::vector<std::vector<Field>> kinds = {GroupFields(GroupSummary{}, shape),
                                              PooledFields(PooledSummary{}, shape)};
@@ -39,17 +41,29 @@ std::string CsvTable(const ClassSummary& summary) {
         kinds.push_back(AnovaFields(ConditionAnova{}));
         kinds.push_back(ControlComparisonFields(ControlComparison{}));
     }
-    const std::vector<std::string> header = Header(kinds);
-    std::string csv = CsvLine(header);
+    SummaryTable table;
+    AddHeader(table, kinds);
     for (const GroupSummary& group : summary.Groups)
-        csv += CsvLine(Row("participant", GroupFields(group, shape), header));
+        AddRow(table, "participant", GroupFields(group, shape));
     for (const PooledSummary& pooled : summary.Pooled)
-        csv += CsvLine(Row("pooled", PooledFields(pooled, shape), header));
+        AddRow(table, "pooled", PooledFields(pooled, shape));
     if (!shape.Designed)
-        return csv;
-    csv += CsvLine(Row("anova", AnovaFields(summary.Tests.Anova), header));
+        return table;
+    AddRow(table, "anova", AnovaFields(summary.Tests.Anova));
     for (const ControlComparison& comparison : summary.Tests.AgainstControl)
-        csv += CsvLine(Row("paired_t", ControlComparisonFields(comparison), header));
+        AddRow(table, "paired_t", ControlComparisonFields(comparison));
+    return table;
+}
+
+std::string CsvTable(const ClassSummary& summary) {
+    const SummaryTable table = TableOf(summary);
+    std::string csv = CsvLine(table.Header);
+    for (const auto& row : table.Rows) {
+        std::vector<std::string> cells;
+        for (const auto& cell : row)
+            cells.push_back(cell.value_or(""));
+        csv += CsvLine(cells);
+    }
     return csv;
 }
 

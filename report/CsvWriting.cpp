@@ -14,9 +14,13 @@ bool RunsAsFormula(std::string_view text) {
 
 } // namespace
 
-std::string CsvCell(std::string_view text) {
+std::string SpreadsheetText(std::string_view text) {
     std::string cell = RunsAsFormula(text) ? "'" : "";
-    cell += text;
+    return cell += text;
+}
+
+std::string CsvCell(std::string_view text) {
+    const std::string cell = SpreadsheetText(text);
     if (cell.find_first_of(",\"\r\n") == std::string::npos)
         return cell;
     std::string quoted = "\"";

@@ -12,6 +12,10 @@ namespace report {
 // spreadsheets themselves mark a text.
 std::string CsvCell(std::string_view text);
 
+// `text` with that apostrophe where it needs one, for a cell pasted into a
+// spreadsheet in another form (tab-separated text).
+std::string SpreadsheetText(std::string_view text);
+
 // The cells joined by commas, with a "\n" line end.
 std::string CsvLine(const std::vector<std::string>& cells);
 

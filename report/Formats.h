@@ -3,9 +3,22 @@
 // and scripts (JSON). The same fields and precision in each.
 #include "Summary.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace report {
+
+// The rows of CsvTable below before they are CSV: the keys ("row" first),
+// then per row its kind and the figures, none where a figure is not
+// defined.
+struct SummaryTable {
+    std::vector<std::string> Header;
+    std::vector<bool> TextColumns; // per key: labels, not numbers
+    std::vector<std::vector<std::optional<std::string>>> Rows;
+};
+
+SummaryTable TableOf(const ClassSummary& summary);
 
 std::string TextTable(const ClassSummary& summary);
 

@@ -11,4 +11,11 @@ std::string MergedRecord(const std::vector<Trial>& trials, RecordShape shape) {
     return text;
 }
 
+std::string MergedRecord(const std::vector<ChoiceTrial>& answers, RecordShape shape) {
+    std::string text = ShapeHeaderLine(shape) + '\n';
+    for (const ChoiceTrial& answer : answers)
+        text += CsvLine(answer.Cells);
+    return text;
+}
+
 } // namespace report

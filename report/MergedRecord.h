@@ -1,5 +1,6 @@
 #pragma once
 // One record file holding the rows of many: a class's file.
+#include "ChoiceTrial.h"
 #include "RecordShape.h"
 #include "Trial.h"
 
@@ -11,5 +12,8 @@ namespace report {
 // The header of `shape`, then every trial's row in the order given; the
 // trials must all come from records of that shape.
 std::string MergedRecord(const std::vector<Trial>& trials, RecordShape shape);
+
+// The same of forced-choice answers.
+std::string MergedRecord(const std::vector<ChoiceTrial>& answers, RecordShape shape);
 
 } // namespace report

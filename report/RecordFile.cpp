@@ -1,6 +1,7 @@
 #include "RecordFile.h"
 
 #include "CellChecks.h"
+#include "ChoiceRows.h"
 #include "CsvReading.h"
 #include "session/RecordColumns.h"
 #include "translations/Translate.h"
@@ -15,8 +16,8 @@ namespace report {
 
 namespace {
 
-std::string At(const std::string& path, int line) {
-    return path + ':' + std::to_string(line) + ": ";
+InputError At(const std::string& path, int line, const std::string& reason) {
+    return {path + ':' + std::to_string(line) + ": " + reason, line, reason};
 }
 
 std::string CannotRead(const std::string& path, int error = errno) {
@@ -50,19 +51,26 @@ std::string Shown(const std::string& cell) {
     return cell.size() > shown.size() ? shown + "..." : shown;
 }
 
-// Every cell of a complete row checked against its column; the first
-// problem, as a message, or the row as a trial.
-std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecord& row,
-                                         RecordShape shape,
-                                         const std::vector<std::string_view>& columns) {
+// Every cell of a row at least as long as the header checked against its
+// column: the first problem, as a message.
+std::optional<InputError> RowProblem(const std::string& path, const CsvRecord& row,
+                                     const std::vector<std::string_view>& columns) {
+    if (row.Fields.size() > columns.size())
+        return At(path, row.Line,
+                  text::Fill(text::translate("ptalvik-report", "%1 columns, where a record has %2"),
+                             {std::to_string(row.Fields.size()), std::to_string(columns.size())}));
     for (std::size_t i = 0; i < row.Fields.size(); ++i) {
         if (const auto problem = CellProblem(columns[i], row.Fields[i]))
-            return InputError{
-                At(path, row.Line) +
-                text::Fill(text::translate("ptalvik-report", "column %1 (%2): '%3' %4"),
-                           {std::to_string(i + 1), std::string(columns[i]), Shown(row.Fields[i]),
-                            *problem})};
+            return At(path, row.Line,
+                      text::Fill(text::translate("ptalvik-report", "column %1 (%2): '%3' %4"),
+                                 {std::to_string(i + 1), std::string(columns[i]),
+                                  Shown(row.Fields[i]), *problem}));
     }
+    return std::nullopt;
+}
+
+// A checked row of an adjustment record as a trial.
+Trial RowTrial(const std::string& path, const CsvRecord& row, RecordShape shape) {
     const auto cell = [&row](std::string_view column) -> const std::string& {
         return row.Fields[record::ColumnIndex(column)];
     };
@@ -85,57 +93,102 @@ std::variant<Trial, InputError> RowTrial(const std::string& path, const CsvRecor
     return trial;
 }
 
+// Whether `row` is a whole row of the other kind of record: one file holds
+// answers of one kind, and such a row is not one cut short.
+bool OtherKindRow(const CsvRecord& row, RecordShape shape) {
+    for (const RecordShape other : AllShapes()) {
+        if (other.Choice == shape.Choice)
+            continue;
+        const std::vector<std::string_view> columns = ShapeColumns(other);
+        if (columns.size() != row.Fields.size())
+            continue;
+        bool fits = true;
+        for (std::size_t i = 0; i < columns.size() && fits; ++i)
+            fits = !CellProblem(columns[i], row.Fields[i]);
+        if (fits)
+            return true;
+    }
+    return false;
+}
+
+InputError OtherKind(const std::string& path, const CsvRecord& row, RecordShape shape) {
+    return At(path, row.Line,
+              shape.Choice ? text::translate("ptalvik-report",
+                                             "a row of an adjustment record in a forced-choice "
+                                             "record: a record file holds one kind")
+                           : text::translate("ptalvik-report",
+                                             "a row of a forced-choice record in an adjustment "
+                                             "record: a record file holds one kind"));
+}
+
+// A complete row checked and added to `file`, or why it cannot be.
+std::optional<InputError> AddRow(const std::string& path, const CsvRecord& row,
+                                 const std::vector<std::string_view>& columns, RecordFile& file) {
+    if (auto problem = RowProblem(path, row, columns))
+        return problem;
+    if (!file.Shape.Choice) {
+        file.Trials.push_back(RowTrial(path, row, file.Shape));
+        return std::nullopt;
+    }
+    auto answer = ChoiceRow(row.Fields, file.Shape);
+    if (const auto* problem = std::get_if<std::string>(&answer))
+        return At(path, row.Line, *problem);
+    ChoiceTrial& trial = file.Choices.emplace_back(std::move(std::get<ChoiceTrial>(answer)));
+    trial.Where = path + ':' + std::to_string(row.Line);
+    return std::nullopt;
+}
+
 } // namespace
 
 std::variant<RecordFile, InputError> ParseRecordText(const std::string& path,
-                                                     const std::string& text) {
+                                                     const std::string& text, BadRow badRow) {
     if (text.empty())
         return InputError{text::Fill(
             text::translate("ptalvik-report", "%1: empty file, not a PTalvik record"), {path})};
     const CsvText csv = SplitCsv(text);
     if (csv.MalformedLine != 0)
-        return InputError{At(path, csv.MalformedLine) +
-                          text::translate("ptalvik-report", "broken quoting (RFC 4180)")};
+        return At(path, csv.MalformedLine,
+                  text::translate("ptalvik-report", "broken quoting (RFC 4180)"));
     const std::optional<RecordShape> shape =
         csv.Records.empty() ? std::nullopt : ShapeOf(csv.Records.front().Fields);
     if (!shape)
-        return InputError{text::Fill(
-            text::translate("ptalvik-report",
-                            "%1: not a PTalvik record (its first line is not the header %2, with "
-                            "or without the design's and the viewing distance's columns after it)"),
-            {path, record::HeaderLine()})};
+        return InputError{
+            text::Fill(text::translate(
+                           "ptalvik-report",
+                           "%1: not a PTalvik record (its first line is not the header %2, with "
+                           "or without the design's and the viewing distance's columns after it)"),
+                       {path, record::HeaderLine()}),
+            1};
     RecordFile file;
     file.Shape = *shape;
     const std::vector<std::string_view> names = ShapeColumns(*shape);
     const std::size_t columns = names.size();
     for (std::size_t i = 1; i < csv.Records.size(); ++i) {
         const CsvRecord& row = csv.Records[i];
-        if (row.Fields.size() > columns)
-            return InputError{
-                At(path, row.Line) +
-                text::Fill(text::translate("ptalvik-report", "%1 columns, where a record has %2"),
-                           {std::to_string(row.Fields.size()), std::to_string(columns)})};
-        if (row.Fields.size() < columns) {
+        const bool otherKind = row.Fields.size() != columns && OtherKindRow(row, *shape);
+        if (row.Fields.size() < columns && !otherKind) {
             // A row cut off by a power cut, which the recorder ends before
             // writing the next one.
             file.Skipped.push_back(
-                At(path, row.Line) +
-                text::Fill(text::translate("ptalvik-report",
-                                           "skipped: a row cut short (%1 of %2 columns)"),
-                           {std::to_string(row.Fields.size()), std::to_string(columns)}));
+                At(path, row.Line,
+                   text::Fill(text::translate("ptalvik-report",
+                                              "skipped: a row cut short (%1 of %2 columns)"),
+                              {std::to_string(row.Fields.size()), std::to_string(columns)})));
             continue;
         }
-        auto trial = RowTrial(path, row, *shape, names);
-        if (auto* error = std::get_if<InputError>(&trial))
-            return std::move(*error);
-        file.Trials.push_back(std::move(std::get<Trial>(trial)));
+        auto error = otherKind ? OtherKind(path, row, *shape) : AddRow(path, row, names, file);
+        if (error) {
+            if (badRow == BadRow::RefuseFile)
+                return std::move(*error);
+            file.Skipped.push_back(std::move(*error));
+        }
     }
     if (csv.UnendedLine != 0)
-        file.Skipped.push_back(At(path, csv.UnendedLine) +
-                               text::translate("ptalvik-report",
-                                               "skipped: the last line has no line end (a "
-                                               "row left unfinished when the recorder "
-                                               "stopped)"));
+        file.Skipped.push_back(
+            At(path, csv.UnendedLine,
+               text::translate("ptalvik-report", "skipped: the last line has no line end (a "
+                                                 "row left unfinished when the recorder "
+                                                 "stopped)")));
     return file;
 }
 

@@ -1,14 +1,11 @@
 #include "Fields.h"
 #include "Formats.h"
+#include "TextWriting.h"
 #include "translations/Translate.h"
-
-#include <algorithm>
 
 namespace report {
 
 namespace {
-
-using Row = std::vector<std::string>;
 
 Row FigureHeading() {
     return {text::translate("ptalvik-report", "trials"),
@@ -45,18 +42,6 @@ Row Heading(RecordShape shape) {
     return heading;
 }
 
-std::string Interval(const std::vector<Field>& fields, const std::string& low,
-                     const std::string& high) {
-    const std::string from = Shown(fields, low);
-    if (from == "-")
-        return from;
-    // Appended in turn: "[" + a temporary is a string inserted at its front,
-    // which GCC 12 warns of wrongly (-Wrestrict).
-    std::string interval = "[";
-    interval.append(from).append(", ").append(Shown(fields, high)).append("]");
-    return interval;
-}
-
 // The figure columns of a row, after its labels.
 Row FigureCells(const std::vector<Field>& fields, RecordShape shape) {
     Row cells = {Shown(fields, "trials"),
@@ -65,7 +50,7 @@ Row FigureCells(const std::vector<Field>& fields, RecordShape shape) {
                  Shown(fields, "right_diameter_px"),
                  Shown(fields, "illusion_pct"),
                  Shown(fields, "sd_illusion_pct"),
-                 Interval(fields, "illusion_ci95_low_pct", "illusion_ci95_high_pct"),
+                 Bracketed(fields, "illusion_ci95_low_pct", "illusion_ci95_high_pct"),
                  Shown(fields, "illusion_started_below_pct"),
                  Shown(fields, "illusion_started_above_pct")};
     if (shape.ViewingDistance)
@@ -74,24 +59,6 @@ Row FigureCells(const std::vector<Field>& fields, RecordShape shape) {
               "mean_left_diameter_deg", "sd_left_diameter_deg", "right_diameter_deg"})
             cells.push_back(Shown(fields, key));
     return cells;
-}
-
-// Labels left-aligned, figures right-aligned.
-std::string Aligned(const std::vector<Row>& rows, std::size_t labels) {
-    std::vector<std::size_t> widths(rows.front().size(), 0);
-    for (const Row& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    std::string text;
-    for (const Row& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            const std::string pad(widths[i] - row[i].size(), ' ');
-            line += (i ? "  " : "") + (i < labels ? row[i] + pad : pad + row[i]);
-        }
-        text += line.substr(0, line.find_last_not_of(' ') + 1) + '\n';
-    }
-    return text;
 }
 
 std::string TestResult(const std::vector<Field>& fields) {
@@ -147,7 +114,7 @@ std::string ComparisonLine(const ControlComparison& comparison) {
                text::Fill(
                    text::translate("ptalvik-report", "; difference %1 %, 95% CI %2\n"),
                    {Shown(fields, "difference_pct"),
-                    Interval(fields, "difference_ci95_low_pct", "difference_ci95_high_pct")});
+                    Bracketed(fields, "difference_ci95_low_pct", "difference_ci95_high_pct")});
     if (comparison.Participants < 2)
         return what + text::translate("ptalvik-report",
                                       "not defined with fewer than two such participants\n");

@@ -3,6 +3,8 @@
 #include "RecordColumns.h"
 #include "translations/Translate.h"
 
+#include <algorithm>
+
 namespace session {
 
 namespace {
@@ -44,6 +46,42 @@ std::string CannotRead(const std::string& path, const std::string& why) {
     return text::Fill(text::translate("ptalvik", "cannot read %1: %2"), {path, why});
 }
 
+// "adjustment" or "forced-choice" for a header line of either kind, designed
+// or not; empty for any other line.
+std::string KindOf(const std::string& line) {
+    const auto begins = [&line](const std::string& header) {
+        return line.compare(0, header.size(), header) == 0 &&
+               (line.size() == header.size() || line[header.size()] == ',');
+    };
+    if (begins(record::HeaderLine()))
+        return "adjustment";
+    if (begins(record::ChoiceHeaderLine()))
+        return "forced-choice";
+    return {};
+}
+
+// Why a file of another kind of record cannot be appended to; empty where
+// the kinds are the same or the file's is none.
+std::string OtherKind(RecordHandle& handle, std::int64_t size, const std::string& path,
+                      const std::string& headerLine) {
+    constexpr std::int64_t kLongestHeader = 4096;
+    std::string first(static_cast<std::size_t>(std::min(size, kLongestHeader)), '\0');
+    if (!handle.ReadAt(0, first).empty())
+        return {};
+    const std::string theirs = KindOf(first.substr(0, first.find('\n')));
+    const std::string ours = KindOf(headerLine);
+    if (theirs.empty() || theirs == ours)
+        return {};
+    return text::Fill(theirs == "adjustment"
+                          ? text::translate("ptalvik", "%1 holds the trials of adjustment: a "
+                                                       "forced-choice session cannot be "
+                                                       "appended to it; give another file")
+                          : text::translate("ptalvik", "%1 holds forced-choice answers: an "
+                                                       "adjustment session cannot be appended "
+                                                       "to it; give another file"),
+                      {path});
+}
+
 // Empty when the file is empty (then given the header, which `last`
 // keeps) or begins with it.
 std::string CheckOrWriteHeader(RecordHandle& handle, const std::string& path,
@@ -66,6 +104,8 @@ std::string CheckOrWriteHeader(RecordHandle& handle, const std::string& path,
     if (first == header || (static_cast<std::int64_t>(first.size()) == size &&
                             first == header.substr(0, header.size() - 1)))
         return {};
+    if (std::string why = OtherKind(handle, size, path, headerLine); !why.empty())
+        return why;
     return text::Fill(text::translate("ptalvik",
                                       "%1 is not a PTalvik record file of these columns: "
                                       "its first line is not the header %2"),

@@ -1,72 +1,117 @@
 #include "SessionOptions.h"
 
-#include "Label.h"
-#include "stimulus/FigureDescription.h"
+#include "OptionChecks.h"
 #include "translations/Translate.h"
 
-#include <charconv>
-#include <cmath>
-#include <limits>
 #include <map>
 #include <set>
 
 namespace session {
 
+namespace {
+
+std::string ForcedChoiceUsage() {
+    return text::translate(
+        "ptalvik", "\n"
+                   "Forced choice, in place of N and M: at a size the procedure chooses, press\n"
+                   "the Left arrow key where the left central circle looks larger, the Right\n"
+                   "arrow key where the right one does (or click the buttons for them); each\n"
+                   "answer is a row of FILE.csv at once, and the next trial follows the blank.\n"
+                   "       ptalvik --record FILE.csv --participant ID --procedure constant\n"
+                   "               --levels L [--repeat R] [--seed S] [--blank-ms T] [...]\n"
+                   "       ptalvik ... --procedure staircase --levels BELOW,ABOVE --steps S\n"
+                   "               [--reversals N] [--max-trials N]\n"
+                   "       ptalvik ... --procedure psi --levels LOWEST,HIGHEST --trials N\n"
+                   "\n"
+                   "  --procedure P      adjustment (the default), constant, staircase or psi\n"
+                   "  --levels L         test offsets (the adjustable central radius minus the\n"
+                   "                     reference's) as A:B:STEP or a list A,B,C, in pixels of\n"
+                   "                     radius or in percent of the reference diameter\n"
+                   "                     (-20%:20%:5%), rounded to whole pixels on this screen;\n"
+                   "                     a staircase's two starts; psi's range\n"
+                   "  --repeat R         constant: each level R times, in blocks shuffled from\n"
+                   "                     the seed (default 1)\n"
+                   "  --steps S          staircase: step sizes as L is written, the next taken at\n"
+                   "                     each reversal (4,2,1); up and down apart as UP/DOWN\n"
+                   "                     (4,2/2,1)\n"
+                   "  --reversals N      staircase: each of its two staircases stops at N\n"
+                   "                     reversals (default 8)\n"
+                   "  --max-trials N     staircase: the session stops at N trials (default 100)\n"
+                   "  --trials N         psi: the session's trials\n"
+                   "  --blank-ms T       the white ground between trials, in ms (default 500)\n"
+                   "  --break-every K    a pause after every K trials, which GO ends\n"
+                   "  --exposure-ms T    the figures give way to the white ground after T ms\n");
+}
+
+} // namespace
+
 std::string Usage() {
     return text::translate(
-        "ptalvik",
-        "Usage: ptalvik\n"
-        "       ptalvik --record FILE.csv --participant ID [--session S]\n"
-        "               [--trials N [--practice K]] [--start random [--seed S]]\n"
-        "               [--viewing-distance-cm D] [--screen-width-mm W]\n"
-        "       ptalvik --record FILE.csv --participant ID --design DESIGN.csv\n"
-        "               [--repeat R] [--practice K] [--seed S] [...]\n"
-        "\n"
-        "Shows the size-contrast illusion of circles: match the left central circle\n"
-        "to the right one with N and M, then press Show for both diameters. With\n"
-        "--record, every trial is appended to FILE.csv as one row when Show is\n"
-        "pressed, and a summary of the session is printed when the program ends.\n"
-        "\n"
-        "  --record FILE.csv  append one row per trial (the header when the file is new)\n"
-        "  --participant ID   who takes part: 1 to 64 letters, digits, '-', '_' or '.',\n"
-        "                     beginning with a letter or digit\n"
-        "  --session S        a label for this session, as ID (empty if not given)\n"
-        "  --trials N         end the session after N trials\n"
-        "  --practice K       mark the first K trials as practice (K below N)\n"
-        "  --start random     start each trial from a random offset, below and above\n"
-        "                     the right circle in turn, in shuffled pairs\n"
-        "  --seed S           the random starts' seed, 0 to 4294967295 (default: the clock)\n"
-        "  --design F.csv     one condition a row: a condition name and the figure's\n"
-        "                     parameters (see ptalvik(1)); each condition is shown R\n"
-        "                     times in blocks shuffled from the seed, from random starts\n"
-        "  --repeat R         each condition's trials (default 1); K practice trials\n"
-        "                     of the first condition come first\n"
-        "  --viewing-distance-cm D  the participant's distance from the screen, recorded\n"
-        "  --screen-width-mm W      the screen's width, where the size it reports is wrong\n"
-        "  --language L       the texts' language, ja or en (default: the desktop's)\n"
-        "  -h, --help         show this text\n"
-        "  --version          show the program's version\n");
+               "ptalvik",
+               "Usage: ptalvik\n"
+               "       ptalvik --record FILE.csv --participant ID [--session S]\n"
+               "               [--trials N [--practice K]] [--start random [--seed S]]\n"
+               "               [--viewing-distance-cm D] [--screen-width-mm W]\n"
+               "       ptalvik --record FILE.csv --participant ID --design DESIGN.csv\n"
+               "               [--repeat R] [--practice K] [--seed S] [...]\n"
+               "\n"
+               "Shows the size-contrast illusion of circles: match the left central circle\n"
+               "to the right one with N and M, then press Show for both diameters. With\n"
+               "--record, every trial is appended to FILE.csv as one row when Show is\n"
+               "pressed, and a summary of the session is printed when the program ends.\n"
+               "\n"
+               "  --record FILE.csv  append one row per trial (the header when the file is new)\n"
+               "  --participant ID   who takes part: 1 to 64 letters, digits, '-', '_' or '.',\n"
+               "                     beginning with a letter or digit\n"
+               "  --session S        a label for this session, as ID (empty if not given)\n"
+               "  --trials N         end the session after N trials\n"
+               "  --practice K       mark the first K trials as practice (K below N)\n"
+               "  --start random     start each trial from a random offset, below and above\n"
+               "                     the right circle in turn, in shuffled pairs\n"
+               "  --seed S           the random starts' seed, 0 to 4294967295 (default: the "
+               "clock)\n"
+               "  --design F.csv     one condition a row: a condition name and the figure's\n"
+               "                     parameters (see ptalvik(1)); each condition is shown R\n"
+               "                     times in blocks shuffled from the seed, from random starts\n"
+               "  --repeat R         each condition's trials (default 1); K practice trials\n"
+               "                     of the first condition come first\n"
+               "  --viewing-distance-cm D  the participant's distance from the screen, recorded\n"
+               "  --screen-width-mm W      the screen's width, where the size it reports is wrong\n"
+               "  --language L       the texts' language, ja or en (default: the desktop's)\n"
+               "  -h, --help         show this text\n"
+               "  --version          show the program's version\n") +
+           text::translate("ptalvik",
+                           "\n"
+                           "Labels (ID, S) take the letters and digits of any script, Japanese\n"
+                           "names among them; never a first character that a spreadsheet takes\n"
+                           "for a formula, nor a path separator or a control character.\n") +
+           text::translate(
+               "ptalvik",
+               "\n"
+               "       ptalvik --session-dialog [OPTION...]\n"
+               "\n"
+               "sets the session up in a dialog: who takes part, the session, the\n"
+               "results folder (--record may name it), the trials and the design.\n"
+               "Each option given beside it fills its field and fixes it. The record is\n"
+               "named from the answers, PARTICIPANT_SESSION_DATE_TIME.csv, and a\n"
+               "participant's later run of the same session goes on in that file.\n") +
+           ForcedChoiceUsage();
 }
 
 namespace {
-
-constexpr int kMostRepeats = 1000;
-constexpr double kLongestViewingDistanceCm = 10000;
-constexpr double kWidestScreenMm = 100000;
-
-// Values printed back stay on one line whatever was typed.
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    return quoted + "'";
-}
 
 const std::set<std::string> kValued = {
     "record",         "participant", "session", "trials", "practice",
     "start",          "seed",        "design",  "repeat", "viewing-distance-cm",
     "screen-width-mm"};
-const std::set<std::string> kFlags = {"help", "version"};
+const std::set<std::string> kFlags = {"help", "version", "session-dialog"};
+
+// The next argument is a value, not an option: levels and the like may
+// begin with a minus sign.
+bool IsValue(const std::string& argument) {
+    return argument.rfind('-', 0) != 0 ||
+           (argument.size() > 1 && argument[1] >= '0' && argument[1] <= '9');
+}
 
 // The options as given, by name without dashes; an error message otherwise.
 std::variant<std::map<std::string, std::string>, UsageError>
@@ -85,7 +130,7 @@ ReadOptions(const std::vector<std::string>& arguments) {
                                          {Quoted(argument)})};
         const std::size_t equals = argument.find('=');
         const std::string name = argument.substr(2, equals - 2);
-        if (!kValued.count(name) && !kFlags.count(name))
+        if (!kValued.count(name) && !kFlags.count(name) && !ChoiceOptionNames().count(name))
             return UsageError{text::Fill(text::translate("ptalvik", "unknown option %1"),
                                          {Quoted(argument.substr(0, equals))})};
         if (given.count(name))
@@ -98,7 +143,7 @@ ReadOptions(const std::vector<std::string>& arguments) {
             given[name];
         } else if (equals != std::string::npos) {
             given[name] = argument.substr(equals + 1);
-        } else if (i + 1 < arguments.size() && arguments[i + 1].rfind('-', 0) != 0) {
+        } else if (i + 1 < arguments.size() && IsValue(arguments[i + 1])) {
             given[name] = arguments[++i];
         } else {
             return UsageError{text::Fill(text::translate("ptalvik", "--%1 needs a value"), {name})};
@@ -107,34 +152,15 @@ ReadOptions(const std::vector<std::string>& arguments) {
     return given;
 }
 
-// A whole number from `lowest` to `highest`, written in plain digits.
-template <class T> std::optional<T> Count(const std::string& text, T lowest, T highest) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end ||
-        value < lowest || value > highest)
-        return std::nullopt;
-    return value;
-}
-
 std::optional<UsageError> CheckLabel(const std::string& option, const std::string& value) {
-    if (IsLabel(value))
-        return std::nullopt;
-    return UsageError{
-        text::Fill(text::translate("ptalvik", "--%1 must be 1 to 64 letters, digits, '-', '_' "
-                                              "or '.', beginning with a letter or digit, "
-                                              "not %2"),
-                   {option, Quoted(value)})};
+    const auto label = ReadLabel(option, value);
+    if (!label.Value)
+        return UsageError{label.Error};
+    return std::nullopt;
 }
 
-UsageError NotACount(const std::string& option, const std::string& value) {
-    return UsageError{
-        text::Fill(text::translate("ptalvik", "--%1 must be a whole number of 1 or more, not %2"),
-                   {option, Quoted(value)})};
-}
-
-std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>& given) {
+// Options that need --record beside them, when it is not there.
+std::optional<UsageError> CheckRecording(const std::map<std::string, std::string>& given) {
     const bool recording = given.count("record");
     if (given.count("participant") && !recording)
         return UsageError{text::translate("ptalvik", "--participant needs --record FILE.csv")};
@@ -146,6 +172,18 @@ std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>
             return UsageError{
                 text::Fill(text::translate("ptalvik", "--%1 needs --record FILE.csv"), {name})};
     }
+    // Forced choice has been checked on its own by now.
+    const bool forcedChoice = given.count("procedure") && given.at("procedure") != "adjustment";
+    if (given.count("repeat") && !given.count("design") && !forcedChoice)
+        return UsageError{text::translate("ptalvik", "--repeat needs --design DESIGN.csv")};
+    if (given.count("seed") && !given.count("start") && !given.count("design") && !forcedChoice)
+        return UsageError{
+            text::translate("ptalvik", "--seed needs --start random or --design DESIGN.csv")};
+    return std::nullopt;
+}
+
+// Options that cannot go together, and file names left empty.
+std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>& given) {
     const bool designed = given.count("design");
     for (const char* name : {"trials", "start"}) {
         if (given.count(name) && designed)
@@ -154,42 +192,38 @@ std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>
                                            "and their starts"),
                 {name})};
     }
-    if (given.count("repeat") && !designed)
-        return UsageError{text::translate("ptalvik", "--repeat needs --design DESIGN.csv")};
-    if (given.count("seed") && !given.count("start") && !designed)
-        return UsageError{
-            text::translate("ptalvik", "--seed needs --start random or --design DESIGN.csv")};
     if (designed && given.at("design").empty())
         return UsageError{text::translate("ptalvik", "--design needs a file name")};
-    if (recording && given.at("record").empty())
+    if (given.count("record") && given.at("record").empty())
         return UsageError{text::translate("ptalvik", "--record needs a file name")};
     return std::nullopt;
 }
 
+// The value of --`name` read by `read`, into `into`; or the message.
+template <class T, class Read>
+std::optional<UsageError> ReadInto(const std::map<std::string, std::string>& given,
+                                   const std::string& name, Read read, T& into) {
+    if (!given.count(name))
+        return std::nullopt;
+    auto value = read(given.at(name));
+    if (!value.Value)
+        return UsageError{std::move(value.Error)};
+    into = std::move(*value.Value);
+    return std::nullopt;
+}
+
 // The protocol: counts, starts and seed.
-std::variant<SessionOptions, UsageError>
-ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions options) {
-    const int most = std::numeric_limits<int>::max();
-    if (given.count("trials")) {
-        const auto trials = Count(given.at("trials"), 1, most);
-        if (!trials)
-            return NotACount("trials", given.at("trials"));
-        options.Trials = *trials;
-    }
-    if (given.count("practice")) {
-        const auto practice = Count(given.at("practice"), 1, most);
-        if (!practice)
-            return NotACount("practice", given.at("practice"));
-        if (given.count("design") && *practice > kMostRepeats)
-            return UsageError{text::Fill(
-                text::translate("ptalvik", "--practice beside --design must be at most %1, not %2"),
-                {std::to_string(kMostRepeats), given.at("practice")})};
-        if (options.Trials != 0 && *practice >= options.Trials)
-            return UsageError{
-                text::Fill(text::translate("ptalvik", "--practice %1 must be below --trials %2"),
-                           {given.at("practice"), given.at("trials")})};
-        options.Practice = *practice;
-    }
+std::optional<UsageError> ReadProtocol(const std::map<std::string, std::string>& given,
+                                       SessionOptions& options) {
+    const auto trials = [](const std::string& value) { return ReadCount("trials", value); };
+    if (auto error = ReadInto(given, "trials", trials, options.Trials))
+        return error;
+    const bool designed = given.count("design");
+    const auto practice = [&](const std::string& value) {
+        return ReadPractice(value, options.Trials, designed);
+    };
+    if (auto error = ReadInto(given, "practice", practice, options.Practice))
+        return error;
     if (given.count("start")) {
         if (given.at("start") != "random")
             return UsageError{
@@ -197,63 +231,25 @@ ReadProtocol(const std::map<std::string, std::string>& given, SessionOptions opt
                            {Quoted(given.at("start"))})};
         options.RandomStarts = true;
     }
-    if (given.count("seed")) {
-        options.Seed = Count<std::uint32_t>(given.at("seed"), 0, 4294967295u);
-        if (!options.Seed)
-            return UsageError{text::Fill(
-                text::translate("ptalvik",
-                                "--seed must be a whole number from 0 to 4294967295, not %1"),
-                {Quoted(given.at("seed"))})};
-    }
-    if (given.count("design")) {
+    std::uint32_t seed = 0;
+    if (auto error = ReadInto(given, "seed", ReadSeed, seed))
+        return error;
+    if (given.count("seed"))
+        options.Seed = seed;
+    if (designed) {
         options.DesignPath = given.at("design");
         options.RandomStarts = true;
     }
-    if (given.count("repeat")) {
-        const auto repeat = Count(given.at("repeat"), 1, kMostRepeats);
-        if (!repeat)
-            return UsageError{text::Fill(
-                text::translate("ptalvik", "--repeat must be a whole number from 1 to %1, not %2"),
-                {std::to_string(kMostRepeats), Quoted(given.at("repeat"))})};
-        options.Repeat = *repeat;
-    }
-    return options;
-}
-
-// A length in plain decimals ("57", "57.5") from 1 to `most`.
-std::optional<double> Length(const std::string& text, double most) {
-    const std::optional<stimulus::Factor> factor = stimulus::ReadFactor(text);
-    if (!factor)
-        return std::nullopt;
-    const double value = std::ldexp(static_cast<double>(factor->Mantissa), factor->Exponent);
-    if (value < 1 || value > most)
-        return std::nullopt;
-    return value;
+    return ReadInto(given, "repeat", ReadRepeat, options.Repeat);
 }
 
 // Where the participant sits and how large the screen is.
 std::optional<UsageError> ReadViewing(const std::map<std::string, std::string>& given,
                                       SessionOptions& options) {
-    if (given.count("viewing-distance-cm")) {
-        const std::string& value = given.at("viewing-distance-cm");
-        if (!Length(value, kLongestViewingDistanceCm))
-            return UsageError{text::Fill(
-                text::translate("ptalvik", "--viewing-distance-cm must be a number of centimetres "
-                                           "from 1 to %1 in plain decimals, not %2"),
-                {std::to_string(int(kLongestViewingDistanceCm)), Quoted(value)})};
-        options.ViewingDistanceCm = value;
-    }
-    if (given.count("screen-width-mm")) {
-        const std::string& value = given.at("screen-width-mm");
-        const std::optional<double> width = Length(value, kWidestScreenMm);
-        if (!width)
-            return UsageError{text::Fill(
-                text::translate("ptalvik", "--screen-width-mm must be a number of millimetres "
-                                           "from 1 to %1 in plain decimals, not %2"),
-                {std::to_string(int(kWidestScreenMm)), Quoted(value)})};
-        options.ScreenWidthMm = *width;
-    }
-    return std::nullopt;
+    if (auto error =
+            ReadInto(given, "viewing-distance-cm", ReadViewingDistance, options.ViewingDistanceCm))
+        return error;
+    return ReadInto(given, "screen-width-mm", ReadScreenWidth, options.ScreenWidthMm);
 }
 
 } // namespace
@@ -268,26 +264,40 @@ Command ParseArguments(const std::vector<std::string>& arguments) {
         return HelpRequest{};
     if (given.count("version"))
         return VersionRequest{};
+    const bool dialog = given.count("session-dialog");
+    SessionOptions options;
+    if (const auto error = ReadChoiceOptions(given, options.Choice))
+        return UsageError{*error};
+    if (!dialog) {
+        if (const auto error = CheckRecording(given))
+            return *error;
+    }
     if (const auto error = CheckPairings(given))
         return *error;
-    SessionOptions options;
-    if (!given.count("record"))
+    if (!given.count("record") && !dialog)
         return options;
-    options.RecordPath = given.at("record");
-    options.Participant = given.at("participant");
-    if (const auto error = CheckLabel("participant", options.Participant))
-        return *error;
+    if (given.count("record"))
+        options.RecordPath = given.at("record");
+    if (given.count("participant")) {
+        options.Participant = given.at("participant");
+        if (const auto error = CheckLabel("participant", options.Participant))
+            return *error;
+    }
     if (given.count("session")) {
         options.Session = given.at("session");
         if (const auto error = CheckLabel("session", options.Session))
             return *error;
     }
-    auto protocol = ReadProtocol(given, options);
-    if (const auto* error = std::get_if<UsageError>(&protocol))
+    if (auto error = ReadProtocol(given, options))
         return *error;
-    if (const auto error = ReadViewing(given, std::get<SessionOptions>(protocol)))
+    if (auto error = ReadViewing(given, options))
         return *error;
-    return std::get<SessionOptions>(protocol);
+    if (dialog) {
+        auto fixed = given;
+        fixed.erase("session-dialog");
+        return DialogRequest{std::move(fixed)};
+    }
+    return options;
 }
 
 } // namespace session

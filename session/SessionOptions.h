@@ -2,7 +2,10 @@
 // What ptalvik is asked to do, read from its command line and checked before
 // any file is opened or any window shown. No options: the window alone, as
 // without a session.
+#include "ChoiceOptions.h"
+
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -22,6 +25,14 @@ struct SessionOptions {
     int Repeat = 1;                    // each condition's trials in a designed session
     std::string ViewingDistanceCm;     // as given, recorded; empty when not given
     double ScreenWidthMm = 0;          // 0: the size the screen reports
+    ChoiceOptions Choice;              // adjustment unless --procedure says otherwise
+};
+
+// ptalvik --session-dialog: the session is set up in a dialog. The options
+// given beside it, each checked as on the command line, fill their fields
+// and fix them.
+struct DialogRequest {
+    std::map<std::string, std::string> Fixed; // by the option's name without dashes
 };
 
 struct HelpRequest {};
@@ -30,7 +41,8 @@ struct UsageError {
     std::string Message; // one line
 };
 
-using Command = std::variant<SessionOptions, HelpRequest, VersionRequest, UsageError>;
+using Command =
+    std::variant<SessionOptions, DialogRequest, HelpRequest, VersionRequest, UsageError>;
 
 // `arguments` without the program's own name.
 Command ParseArguments(const std::vector<std::string>& arguments);

@@ -7,8 +7,6 @@
 
 namespace session {
 
-namespace {
-
 std::string Cell(const std::string& text) {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
         return text;
@@ -25,8 +23,6 @@ std::string MmCell(double mmPerPixel) {
     std::snprintf(text, sizeof text, "%.4f", mmPerPixel);
     return text;
 }
-
-} // namespace
 
 // Civil time from the calendar alone, with no system call: the same on
 // every platform (Windows has no gmtime_r).

@@ -33,6 +33,12 @@ struct TrialRecord {
     std::optional<std::string> ViewingDistanceCm; // where given, the last column
 };
 
+// A cell of a row, RFC 4180 quoted where it needs it.
+std::string Cell(const std::string& text);
+
+// Millimetres per pixel to four decimals; empty where not known (0).
+std::string MmCell(double mmPerPixel);
+
 // ISO 8601 in UTC with milliseconds: 2026-12-15T21:31:20.123Z.
 std::string UtcMilliseconds(std::chrono::system_clock::time_point time);
 

@@ -43,6 +43,12 @@ for page in ptalvik ptalvik-render ptalvik-report; do
   gzip -t "$usr/share/man/man1/$page.1.gz" 2>/dev/null || fail "no manual page $page(1)"
 done
 
+# The teacher's guide, where the windows' Help looks for it.
+for language in en ja; do
+  cmp -s "$source/docs/guide/$language.html" "$usr/share/ptalvik/guide/$language.html" ||
+    fail "the guide in $language is not installed in share/ptalvik/guide"
+done
+
 # The installed tools run from where they were put.
 "$usr/bin/ptalvik-render" --size 64x48 --offset 0 -o "$root/scene.png" ||
   fail "the installed ptalvik-render does not run"

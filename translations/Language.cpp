@@ -2,7 +2,9 @@
 
 #include "Translate.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -15,7 +17,18 @@ const QString kResourceFolder = QStringLiteral(":/i18n");
 const QString kNoneSet = QStringLiteral("ja");
 const QString kOtherwise = QStringLiteral("en");
 
+QString& Chosen() {
+    static QString chosen = kOtherwise;
+    return chosen;
+}
+
 QTranslator& Translation() {
+    static QTranslator translation;
+    return translation;
+}
+
+// Qt's own texts (the file dialog's buttons), from Qt's translations.
+QTranslator& QtTranslation() {
     static QTranslator translation;
     return translation;
 }
@@ -99,12 +112,25 @@ QString SetUpLanguage(std::vector<std::string>& arguments) {
         language = asked;
     else if (translated.contains(variable))
         language = variable;
-    if (Translation().load(QStringLiteral("ptalvik_") + language, kResourceFolder))
+    if (Translation().load(QStringLiteral("ptalvik_") + language, kResourceFolder)) {
         text::SetLookup(Lookup);
+        Chosen() = language;
+    }
     // Read only once the language is set, so that it speaks it.
     if (missing)
         return QString::fromStdString(text::translate("Language", "--language needs a value"));
     return known || (!option && variable.isEmpty()) ? QString() : NotTranslated(where, asked);
+}
+
+void TranslateQtTexts() {
+    QCoreApplication::installTranslator(&Translation());
+    if (QtTranslation().load(QStringLiteral("qtbase_") + ChosenLanguage(),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtTranslation());
+}
+
+QString ChosenLanguage() {
+    return Chosen();
 }
 
 QString qtext::translate(const char* context, const char* source) {

@@ -21,6 +21,16 @@ QString DesktopLanguage(const QStringList& uiLanguages);
 // language without a translation, or --language has no value; else empty.
 QString SetUpLanguage(std::vector<std::string>& arguments);
 
+// The language SetUpLanguage chose, as a code ("en", "ja"); "en" before it
+// ran, as the texts are then the sources.
+QString ChosenLanguage();
+
+// Once the application object exists, after SetUpLanguage: Qt's own
+// translation calls (tr(), the forms of Qt Designer) speak the language
+// chosen too, and so do Qt's dialogs where Qt's translation of them is
+// installed.
+void TranslateQtTexts();
+
 namespace qtext {
 
 // text::translate() for the code that works in Qt's strings; a call lupdate

@@ -42,6 +42,8 @@ void WarnOfTextsNotShown(const QString& face) {
     const QList<QPair<QString, QString>> texts = {
         {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the prompt")), PromptText()},
         {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the key instructions")), InstructionLine()},
+        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the answer keys")),
+         ChoiceInstructionLine() + BreakText()},
         {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the result line")),
          LeftDiameterText() + PixelsText() + RightDiameterText()},
         {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the end of a session")),

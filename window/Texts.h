@@ -18,6 +18,16 @@ inline String InstructionLine() {
     return WindowText(
         QT_TRANSLATE_NOOP("UTalvik", "キーＮ --> 小さくなる;  キーＭ --> 大きくなる      "));
 }
+// A forced-choice trial's: which key answers which; its trailing spaces
+// count in its width, as the adjustment's do.
+inline String ChoiceInstructionLine() {
+    return WindowText(QT_TRANSLATE_NOOP("UTalvik", "Left arrow --> the left central circle looks "
+                                                   "larger;  Right arrow --> the right one      "));
+}
+// The pause of a forced-choice session, which GO ends.
+inline String BreakText() {
+    return WindowText(QT_TRANSLATE_NOOP("UTalvik", "A pause: press GO to go on"));
+}
 inline String LeftDiameterText() {
     return WindowText(QT_TRANSLATE_NOOP("UTalvik", "左円の直径 = "));
 }
@@ -40,5 +50,9 @@ inline String PressExitText() {
 // definitions.
 inline const char* const DefinitionCaptions[] = {
     QT_TRANSLATE_NOOP("WindowDefinition", "Form1"),
-    QT_TRANSLATE_NOOP("WindowDefinition", "MsgLabel"), QT_TRANSLATE_NOOP("WindowDefinition", "GO"),
-    QT_TRANSLATE_NOOP("WindowDefinition", "Exit"), QT_TRANSLATE_NOOP("WindowDefinition", "Show")};
+    QT_TRANSLATE_NOOP("WindowDefinition", "MsgLabel"),
+    QT_TRANSLATE_NOOP("WindowDefinition", "GO"),
+    QT_TRANSLATE_NOOP("WindowDefinition", "Exit"),
+    QT_TRANSLATE_NOOP("WindowDefinition", "Show"),
+    QT_TRANSLATE_NOOP("WindowDefinition", "Left larger"),
+    QT_TRANSLATE_NOOP("WindowDefinition", "Right larger")};

@@ -11,10 +11,11 @@
 
 #include <cstdint>
 
-// Paints `client` white, writes the instruction line at `textLeft` in the
-// canvas font, draws the reference figure and then the adjustable one at
-// `radiusOffset`. `reference` is taken of the picture as it stands before the
+// Paints `client` white, writes `instruction` (the adjustment's instruction
+// line, or a forced choice's) at `textLeft` in the canvas font, draws the reference figure and then
+// the adjustable one at `radiusOffset`. `reference` is taken of the picture as it stands before the
 // adjustable figure, for its redraws.
 void DrawTrialScene(TCanvas& canvas, ReferenceSnapshot& reference,
                     const stimulus::FigureDescription& figure, const stimulus::Layout& layout,
-                    QSize client, int textLeft, std::int32_t radiusOffset);
+                    QSize client, int textLeft, std::int32_t radiusOffset,
+                    const String& instruction = InstructionLine());

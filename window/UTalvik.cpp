@@ -20,12 +20,7 @@ bool Adjusting = false;
 const stimulus::FigureDescription* TrialFigure = &stimulus::DefaultFigure();
 
 session::TrialEvents* SessionEvents = nullptr;
-
-namespace {
-
-// The scene as the trial start leaves it before the left figure is drawn:
-// what a redraw of the left figure restores where the old one stood.
-ReferenceSnapshot Reference;
+session::ChoiceEvents* ChoiceSessionEvents = nullptr;
 
 void StoreLayout(const stimulus::Layout& layout) {
     LeftCenterX = layout.LeftCenterX;
@@ -33,6 +28,12 @@ void StoreLayout(const stimulus::Layout& layout) {
     CenterY = layout.CenterY;
     BaseRadius = layout.BaseRadius;
 }
+
+namespace {
+
+// The scene as the trial start leaves it before the left figure is drawn:
+// what a redraw of the left figure restores where the old one stood.
+ReferenceSnapshot Reference;
 
 // The figures' places as the trial start stored them.
 stimulus::Layout TrialLayout() {
@@ -56,11 +57,16 @@ TForm1::TForm1() {
     RegisterField(QStringLiteral("GOButton"), GOButton);
     RegisterField(QStringLiteral("ExitButton"), ExitButton);
     RegisterField(QStringLiteral("ShowButton"), ShowButton);
+    RegisterField(QStringLiteral("LeftButton"), LeftButton);
+    RegisterField(QStringLiteral("RightButton"), RightButton);
     RegisterHandler(QStringLiteral("ExitButtonClick"), &TForm1::ExitButtonClick);
+    RegisterHandler(QStringLiteral("FormKeyDown"), &TForm1::FormKeyDown);
     RegisterHandler(QStringLiteral("FormKeyPress"), &TForm1::FormKeyPress);
     RegisterHandler(QStringLiteral("GOButtonClick"), &TForm1::GOButtonClick);
     RegisterHandler(QStringLiteral("FormActivate"), &TForm1::FormActivate);
     RegisterHandler(QStringLiteral("ShowButtonClick"), &TForm1::ShowButtonClick);
+    RegisterHandler(QStringLiteral("LeftButtonClick"), &TForm1::LeftButtonClick);
+    RegisterHandler(QStringLiteral("RightButtonClick"), &TForm1::RightButtonClick);
 }
 
 void TForm1::FormActivate(TObject*) {
@@ -79,6 +85,10 @@ void TForm1::FormActivate(TObject*) {
 }
 
 void TForm1::GOButtonClick(TObject*) {
+    if (ChoiceSessionEvents) {
+        StartChoiceTrial();
+        return;
+    }
     ShowButton->SetEnabled(true);
     ShowButton->SetVisible(true);
     GOButton->SetVisible(false); // the focus goes to the form, where N and M arrive

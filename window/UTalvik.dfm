@@ -12,6 +12,7 @@ object Form1: TForm1
   Font.Style = []
   OldCreateOrder = True
   OnActivate = FormActivate
+  OnKeyDown = FormKeyDown
   OnKeyPress = FormKeyPress
   PixelsPerInch = 96
   TextHeight = 12
@@ -54,5 +55,25 @@ object Form1: TForm1
     Caption = 'Show'
     TabOrder = 2
     OnClick = ShowButtonClick
+  end
+  object LeftButton: TButton
+    Left = 56
+    Top = 200
+    Width = 75
+    Height = 25
+    Caption = 'Left larger'
+    TabOrder = 3
+    Visible = False
+    OnClick = LeftButtonClick
+  end
+  object RightButton: TButton
+    Left = 312
+    Top = 200
+    Width = 75
+    Height = 25
+    Caption = 'Right larger'
+    TabOrder = 4
+    Visible = False
+    OnClick = RightButtonClick
   end
 end

@@ -5,8 +5,10 @@
 #include "forms/Button.h"
 #include "forms/Form.h"
 #include "forms/Label.h"
+#include "session/ChoiceEvents.h"
 #include "session/TrialEvents.h"
 #include "stimulus/FigureDescription.h"
+#include "stimulus/Geometry.h"
 
 #include <cstdint>
 
@@ -17,11 +19,16 @@ class TForm1 : public TForm {
     TButton* GOButton = nullptr;
     TButton* ExitButton = nullptr;
     TButton* ShowButton = nullptr;
+    TButton* LeftButton = nullptr;
+    TButton* RightButton = nullptr;
     void ExitButtonClick(TObject* Sender);
+    void FormKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void FormKeyPress(TObject* Sender, char& Key);
     void GOButtonClick(TObject* Sender);
     void FormActivate(TObject* Sender);
     void ShowButtonClick(TObject* Sender);
+    void LeftButtonClick(TObject* Sender);
+    void RightButtonClick(TObject* Sender);
 
   public:
     TForm1();
@@ -29,6 +36,13 @@ class TForm1 : public TForm {
   private:
     void RedrawAdjustableFigure(std::int32_t NewOffset);
     void TellSessionOfShow();
+    // ChoiceTrial.cpp: the trials of a forced-choice session.
+    void StartChoiceTrial();
+    void AnswerChoice(stimulus::Side Larger);
+    void EndExposure();
+    void AfterAnswer(const session::TrialEnd& End);
+    void PlaceAnswerButtons();
+    void WhiteGround(int Top);
 };
 
 extern TForm1* Form1;
@@ -40,8 +54,13 @@ extern std::int32_t CenterY;
 extern std::int32_t BaseRadius;
 extern std::int32_t RadiusOffset;
 extern bool Adjusting;
+// Keeps the figures' places of a trial start.
+void StoreLayout(const stimulus::Layout& layout);
 // The trial's figures, as GO took them from the session.
 extern const stimulus::FigureDescription* TrialFigure;
 
 // The recorded session the handlers tell of each trial; none without one.
 extern session::TrialEvents* SessionEvents;
+// A forced-choice session in its place: trials of its test offsets, each
+// answered with the arrow keys or the answer buttons.
+extern session::ChoiceEvents* ChoiceSessionEvents;

@@ -10,7 +10,7 @@
 const char RenderUsage[] = QT_TRANSLATE_NOOP(
     "ptalvik-render",
     "Usage: ptalvik-render --size WxH --offset N [--ppi P] [--design F --condition C]\n"
-    "                      -o FILE.png\n"
+    "                      [--choice] -o FILE.png\n"
     "       ptalvik-render --size WxH --offset N [--design F --condition C] --layout\n"
     "       ptalvik-render --layouts FILE\n"
     "\n"
@@ -27,6 +27,7 @@ const char RenderUsage[] = QT_TRANSLATE_NOOP(
     "  -o, --output F  write the scene to F as PNG (replaced only when complete)\n"
     "  --design F      the design file a session was given (see ptalvik(1))\n"
     "  --condition C   the design's condition to draw\n"
+    "  --choice        a forced-choice trial's scene: its line of answer keys\n"
     "  --layout        print the layout and the circles as one JSON object instead\n"
     "  --layouts F     print the layout for each line \"WxH N\" of F (- for standard\n"
     "                  input), one JSON object a line, after checking every line\n"
@@ -114,6 +115,7 @@ RenderCommand ReadRequest(const QCommandLineParser& parser) {
     request.ImagePath = parser.value(QStringLiteral("output"));
     request.DesignPath = parser.value(QStringLiteral("design"));
     request.Condition = parser.value(QStringLiteral("condition"));
+    request.Choice = parser.isSet(QStringLiteral("choice"));
     if (parser.isSet(QStringLiteral("ppi"))) {
         const auto pixelsPerInch = ParsePixelsPerInch(parser.value(QStringLiteral("ppi")));
         if (const auto* error = std::get_if<UsageError>(&pixelsPerInch))
@@ -138,10 +140,11 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
     const QCommandLineOption condition(QStringLiteral("condition"), QString(),
                                        QStringLiteral("NAME"));
     const QCommandLineOption layouts(QStringLiteral("layouts"), QString(), QStringLiteral("FILE"));
+    const QCommandLineOption choice(QStringLiteral("choice"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions(
-        {size, offset, ppi, output, layout, layouts, design, condition, help, version});
+        {size, offset, ppi, output, layout, layouts, design, condition, choice, help, version});
 
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};
@@ -149,7 +152,7 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
         return UsageError{qtext::translate("ptalvik-render", "unexpected argument %1")
                               .arg(Quoted(parser.positionalArguments()[0]))};
     if (auto repeated = RepeatedOption(parser, {&size, &offset, &ppi, &output, &layout, &layouts,
-                                                &design, &condition, &help, &version}))
+                                                &design, &condition, &choice, &help, &version}))
         return *repeated;
     // Like --help, it answers whatever else the line asks for; --help wins.
     if (parser.isSet(help))

@@ -25,6 +25,7 @@ struct RenderRequest {
     int PixelsPerInch = 96; // the screen's, which sizes the window's text and buttons
     QString DesignPath;     // empty: the default figure
     QString Condition;      // the design's condition to draw
+    bool Choice = false;    // a forced-choice trial's scene, its answer keys' line
 };
 
 // --layouts: a list of sizes and offsets, "-" for standard input.

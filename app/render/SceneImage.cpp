@@ -6,7 +6,7 @@
 #include "window/UTalvik.h"
 
 QImage RenderTrialScene(const stimulus::FigureDescription& figure, QSize client,
-                        std::int32_t radiusOffset) {
+                        std::int32_t radiusOffset, bool choice) {
     Application->CreateForm(Form1);
     // The window's canvas as it stands before the first trial: its ground,
     // pen, brush, and font (a copy of the window font).
@@ -20,7 +20,8 @@ QImage RenderTrialScene(const stimulus::FigureDescription& figure, QSize client,
     canvas.Font.Height = layout.TextHeight;
     ReferenceSnapshot reference;
     DrawTrialScene(canvas, reference, figure, layout, client, 2 * Form1->ExitButton->Width(),
-                   stimulus::StartingRadiusOffset(layout, radiusOffset));
+                   stimulus::StartingRadiusOffset(layout, radiusOffset),
+                   choice ? ChoiceInstructionLine() : InstructionLine());
     if (canvas.Size() == client)
         return canvas.Image();
     return canvas.Image().copy(QRect(QPoint(0, 0), client));

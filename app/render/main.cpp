@@ -135,7 +135,8 @@ int main(int argc, char* argv[]) {
     char* toolkitArgv[] = {argv[0], nullptr};
     TApplication application(toolkitArgc, toolkitArgv);
     Application->Initialize();
-    const QImage scene = RenderTrialScene(described, request.Client, request.RadiusOffset);
+    const QImage scene =
+        RenderTrialScene(described, request.Client, request.RadiusOffset, request.Choice);
     if (scene.isNull())
         return Fail(qtext::translate("ptalvik-render", "--size %1x%2 is too large to allocate")
                         .arg(request.Client.width())

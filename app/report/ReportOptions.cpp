@@ -11,7 +11,8 @@ namespace {
 // a build without the plot.
 const char ReportUsage[] = QT_TRANSLATE_NOOP(
     "ptalvik-report", "Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]\n"
-                      "                      %1FILE.csv...\n"
+                      "                      [--function gauss|logistic] [--lapse L] [--bootstrap B]\n"
+                      "                      [--bootstrap-seed S] %1FILE.csv...\n"
                       "\n"
                       "Reads PTalvik record files and prints, per participant and session, over\n"
                       "the trials that are not practice: the trials, the mean matched left\n"
@@ -27,9 +28,23 @@ const char ReportUsage[] = QT_TRANSLATE_NOOP(
                       "viewing distance add the diameters in millimetres and degrees of visual\n"
                       "angle.\n"
                       "\n"
+                      "Forced-choice records (ptalvik --procedure constant|staircase|psi) are\n"
+                      "reported per participant, session and condition by the psychometric\n"
+                      "function fitted to the answers: the PSE (px, as the matched diameter and\n"
+                      "as the illusion in percent) and the JND with their 95% intervals, the\n"
+                      "lapse rate, the deviance and its p, a staircase's mean of reversals; the\n"
+                      "PSEs pooled over participants; and, for participants with adjustment\n"
+                      "records too, the illusion by both methods with a paired t test.\n"
+                      "\n"
                       "  --format F     text (an aligned table, the default), csv or json\n"
                       "  --merged OUT   write every row of the inputs into one record file\n"
                       "%2"
+                      "  --function F   gauss (the cumulative Gaussian, the default) or logistic\n"
+                      "  --lapse L      the lapse rate fixed at L (0 to 0.49); free in [0, 0.06]\n"
+                      "                 without it\n"
+                      "  --bootstrap B  parametric bootstrap samples for the intervals (default\n"
+                      "                 1999, 0 for none)\n"
+                      "  --bootstrap-seed S  their seed (default 1): the same figures each run\n"
                       "  --language L   the texts' language, ja or en (default: the desktop's)\n"
                       "  -h, --help     show this text\n"
                       "  --version      show the program's version\n");
@@ -76,6 +91,57 @@ std::variant<report::PlotFormat, UsageError> ParsePlotName(const QString& path) 
             .arg(Quoted(path))};
 }
 
+std::variant<report::Sigmoid, UsageError> ParseFunction(const QString& text) {
+    if (text == QLatin1String("gauss"))
+        return report::Sigmoid::Gauss;
+    if (text == QLatin1String("logistic"))
+        return report::Sigmoid::Logistic;
+    return UsageError{
+        qtext::translate("ptalvik-report", "--function must be gauss or logistic, not %1")
+            .arg(Quoted(text))};
+}
+
+// --function, --lapse, --bootstrap and --bootstrap-seed into `choice`.
+std::optional<UsageError>
+ParseChoiceOptions(const QCommandLineParser& parser, const QCommandLineOption& function,
+                   const QCommandLineOption& lapse, const QCommandLineOption& bootstrap,
+                   const QCommandLineOption& seed, report::ChoiceFitOptions& choice) {
+    if (parser.isSet(function)) {
+        const auto chosen = ParseFunction(parser.value(function));
+        if (const auto* error = std::get_if<UsageError>(&chosen))
+            return *error;
+        choice.Fit.Function = std::get<report::Sigmoid>(chosen);
+    }
+    bool ok = false;
+    if (parser.isSet(lapse)) {
+        const double value = parser.value(lapse).toDouble(&ok);
+        if (!ok || !(value >= 0 && value < 0.49 + 1e-12))
+            return UsageError{qtext::translate("ptalvik-report",
+                                               "--lapse must be a number from 0 to 0.49, not %1")
+                                  .arg(Quoted(parser.value(lapse)))};
+        choice.Fit.FixedLapse = value;
+    }
+    if (parser.isSet(bootstrap)) {
+        const int value = parser.value(bootstrap).toInt(&ok);
+        if (!ok || value < 0 || value > 100000)
+            return UsageError{qtext::translate("ptalvik-report",
+                                               "--bootstrap must be a whole number from 0 to "
+                                               "100000, not %1")
+                                  .arg(Quoted(parser.value(bootstrap)))};
+        choice.BootstrapSamples = value;
+    }
+    if (parser.isSet(seed)) {
+        const uint value = parser.value(seed).toUInt(&ok);
+        if (!ok)
+            return UsageError{qtext::translate("ptalvik-report",
+                                               "--bootstrap-seed must be a whole number from 0 "
+                                               "to 4294967295, not %1")
+                                  .arg(Quoted(parser.value(seed)))};
+        choice.BootstrapSeed = value;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 ReportCommand ParseReportArguments(const QStringList& arguments) {
@@ -85,11 +151,16 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     const QCommandLineOption plot(QStringLiteral("plot"), QString(), QStringLiteral("OUT"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
-    parser.addOptions({format, merged, plot, help, version});
+    const QCommandLineOption function(QStringLiteral("function"), QString(), QStringLiteral("F"));
+    const QCommandLineOption lapse(QStringLiteral("lapse"), QString(), QStringLiteral("L"));
+    const QCommandLineOption bootstrap(QStringLiteral("bootstrap"), QString(), QStringLiteral("B"));
+    const QCommandLineOption seed(QStringLiteral("bootstrap-seed"), QString(), QStringLiteral("S"));
+    parser.addOptions({format, merged, plot, help, version, function, lapse, bootstrap, seed});
 
     if (!parser.parse(arguments))
         return UsageError{parser.errorText()};
-    if (auto repeated = RepeatedOption(parser, {&format, &merged, &plot, &help, &version}))
+    if (auto repeated = RepeatedOption(parser, {&format, &merged, &plot, &help, &version, &function,
+                                                &lapse, &bootstrap, &seed}))
         return *repeated;
     if (parser.isSet(help))
         return HelpRequest{};
@@ -106,6 +177,8 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
             return *error;
         request.Format = std::get<OutputFormat>(chosen);
     }
+    if (auto error = ParseChoiceOptions(parser, function, lapse, bootstrap, seed, request.Choice))
+        return *error;
     for (const QCommandLineOption* option : {&merged, &plot})
         if (parser.isSet(*option) && parser.value(*option).isEmpty())
             return UsageError{qtext::translate("ptalvik-report", "--%1 needs a file name")

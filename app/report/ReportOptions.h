@@ -2,6 +2,7 @@
 // What ptalvik-report is asked to do, read from its command line and checked
 // before any file is read.
 #include "app/common/CommandLine.h"
+#include "report/ChoiceSummary.h"
 #include "report/ClassPlot.h"
 
 #include <QStringList>
@@ -18,6 +19,7 @@ struct ReportRequest {
     QString MergedPath; // empty: no merged file
     QString PlotPath;   // empty: no plot
     report::PlotFormat Plot = report::PlotFormat::Png;
+    report::ChoiceFitOptions Choice; // for forced-choice records
 };
 
 using ReportCommand = std::variant<ReportRequest, HelpRequest, VersionRequest, UsageError>;

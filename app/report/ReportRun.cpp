@@ -4,10 +4,10 @@
 
 #include "app/common/SavedFiles.h"
 #include "platform/Platform.h"
-#include "report/ConditionFigures.h"
+#include "report/ChoiceFormats.h"
+#include "report/ClassFigures.h"
 #include "report/Formats.h"
 #include "report/MergedRecord.h"
-#include "report/RecordFile.h"
 
 #include <QApplication>
 
@@ -29,57 +29,33 @@ void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& messa
         std::fprintf(stderr, "ptalvik-report: %s\n", qPrintable(message));
 }
 
-struct Inputs {
-    std::vector<report::Trial> Trials;
-    std::vector<std::string> Skipped;
-    std::vector<report::RecordShape> Shapes; // per file
-};
-
-// Conditions make sense only where every record has them.
-std::optional<report::InputError> MixedDesigns(const QStringList& paths, const Inputs& inputs) {
-    for (qsizetype i = 1; i < paths.size(); ++i)
-        if (inputs.Shapes[i].Designed != inputs.Shapes[0].Designed)
-            return report::InputError{text::Fill(
-                inputs.Shapes[i].Designed
-                    ? text::translate("ptalvik-report",
-                                      "%1: a record with conditions among records without them "
-                                      "(%2): report them apart")
-                    : text::translate("ptalvik-report",
-                                      "%1: a record without conditions among records with them "
-                                      "(%2): report them apart"),
-                {paths[i].toStdString(), paths[0].toStdString()})};
-    return std::nullopt;
+// Every file read and joined, or the first reason one cannot be.
+std::variant<report::ClassRecords, report::InputError> ReadInputs(const QStringList& paths) {
+    std::vector<report::RecordRead> files;
+    for (const QString& path : paths) {
+        const std::string name = path.toLocal8Bit().toStdString();
+        auto file = report::ReadRecordFile(name);
+        if (auto* error = std::get_if<report::InputError>(&file))
+            return std::move(*error);
+        files.push_back({name, std::move(std::get<report::RecordFile>(file))});
+    }
+    std::vector<report::InputError> leftOut;
+    report::ClassRecords records = report::JoinRecords(std::move(files), leftOut);
+    if (!leftOut.empty())
+        return std::move(leftOut.front());
+    return records;
 }
 
 // A merged file has one header: its parts must share it.
-std::optional<std::string> MixedColumns(const ReportRequest& request, const Inputs& inputs) {
-    if (request.MergedPath.isEmpty())
+std::optional<std::string> MixedColumns(const ReportRequest& request,
+                                        const report::ClassRecords& records) {
+    const auto other = report::OtherColumns(records);
+    if (request.MergedPath.isEmpty() || !other)
         return std::nullopt;
-    for (qsizetype i = 1; i < request.Inputs.size(); ++i)
-        if (!(inputs.Shapes[i] == inputs.Shapes[0]))
-            return text::Fill(text::translate("ptalvik-report",
-                                              "--merged: %1 has other columns than %2, and a "
-                                              "record file has one header"),
-                              {request.Inputs[i].toStdString(), request.Inputs[0].toStdString()});
-    return std::nullopt;
-}
-
-std::variant<Inputs, report::InputError> ReadInputs(const QStringList& paths) {
-    Inputs inputs;
-    for (const QString& path : paths) {
-        auto file = report::ReadRecordFile(path.toLocal8Bit().toStdString());
-        if (auto* error = std::get_if<report::InputError>(&file))
-            return std::move(*error);
-        auto& read = std::get<report::RecordFile>(file);
-        inputs.Shapes.push_back(read.Shape);
-        std::move(read.Trials.begin(), read.Trials.end(), std::back_inserter(inputs.Trials));
-        std::move(read.Skipped.begin(), read.Skipped.end(), std::back_inserter(inputs.Skipped));
-    }
-    if (auto mixed = MixedDesigns(paths, inputs))
-        return std::move(*mixed);
-    if (auto clash = report::ConditionFigureClash(inputs.Trials))
-        return std::move(*clash);
-    return inputs;
+    return text::Fill(text::translate("ptalvik-report",
+                                      "--merged: %1 has other columns than %2, and a "
+                                      "record file has one header"),
+                      {records.Paths[*other], records.Paths[0]});
 }
 
 QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Group>& groups,
@@ -93,7 +69,7 @@ QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Gro
     return report::PlotClass(groups, summary, request.Plot);
 }
 
-std::string Printed(OutputFormat format, const report::ClassSummary& summary) {
+std::string AdjustmentPrinted(OutputFormat format, const report::ClassSummary& summary) {
     switch (format) {
     case OutputFormat::Csv:
         return report::CsvTable(summary);
@@ -103,6 +79,28 @@ std::string Printed(OutputFormat format, const report::ClassSummary& summary) {
         break;
     }
     return report::TextTable(summary);
+}
+
+// The forced choice's figures after the adjustment's, where there are any.
+std::string Printed(OutputFormat format, const report::ClassSummary* summary,
+                    const std::optional<report::ChoiceSummary>& choice) {
+    if (!choice)
+        return AdjustmentPrinted(format, *summary);
+    switch (format) {
+    case OutputFormat::Csv:
+        return report::ChoiceCsvReport(summary, *choice);
+    case OutputFormat::Json:
+        return report::ChoiceJsonReport(summary, *choice);
+    case OutputFormat::Text:
+        break;
+    }
+    return report::ChoiceTextReport(summary, *choice);
+}
+
+std::string Merged(const report::ClassRecords& records) {
+    const report::RecordShape shape = records.Shapes.front();
+    return shape.Choice ? report::MergedRecord(records.Choices, shape)
+                        : report::MergedRecord(records.Trials, shape);
 }
 
 PendingFile Pending(const QString& path, const QByteArray& bytes) {
@@ -117,33 +115,36 @@ int RunReport(const ReportRequest& request, char* programPath) {
     auto read = ReadInputs(request.Inputs);
     if (const auto* error = std::get_if<report::InputError>(&read))
         return Fail(error->Message, 2);
-    const Inputs& inputs = std::get<Inputs>(read);
-    if (const auto mixed = MixedColumns(request, inputs))
+    const report::ClassFigures figures(std::move(std::get<report::ClassRecords>(read)));
+    const report::ClassRecords& records = figures.Records;
+    if (const auto mixed = MixedColumns(request, records))
         return Fail(*mixed, 2);
-    if (std::all_of(inputs.Trials.begin(), inputs.Trials.end(),
-                    [](const report::Trial& trial) { return trial.Practice; }))
+    const bool adjusted = report::HasCountedTrial(records.Trials);
+    const bool chosen =
+        std::any_of(records.Choices.begin(), records.Choices.end(),
+                    [](const report::ChoiceTrial& answer) { return !answer.Practice; });
+    if (!adjusted && !chosen)
         return Fail(
             text::Fill(text::translate("ptalvik-report", "no trials that are not practice in %1"),
                        {request.Inputs.join(QStringLiteral(", ")).toStdString()}),
             2);
-    const std::vector<report::Group> groups = report::GroupTrials(inputs.Trials);
-    const report::ClassSummary summary =
-        report::Summarize(groups, report::ConditionOrder(inputs.Trials));
+    std::optional<report::ChoiceSummary> choice;
+    if (chosen)
+        choice = report::SummarizeChoices(records.Choices, records.Trials, request.Choice);
 
     std::vector<PendingFile> outputs;
     if (!request.MergedPath.isEmpty())
-        outputs.push_back(Pending(
-            request.MergedPath,
-            QByteArray::fromStdString(report::MergedRecord(inputs.Trials, inputs.Shapes.front()))));
+        outputs.push_back(Pending(request.MergedPath, QByteArray::fromStdString(Merged(records))));
     if (!request.PlotPath.isEmpty())
-        outputs.push_back(
-            Pending(request.PlotPath, PlotBytes(request, groups, summary, programPath)));
+        outputs.push_back(Pending(
+            request.PlotPath, PlotBytes(request, figures.Groups, figures.Summary, programPath)));
     if (const QString error = SaveFiles(outputs); !error.isEmpty())
         return Fail(error.toStdString(), 1);
 
-    for (const std::string& skipped : inputs.Skipped)
-        std::fprintf(stderr, "ptalvik-report: %s\n", skipped.c_str());
-    const std::string printed = Printed(request.Format, summary);
+    for (const report::InputError& skipped : records.Skipped)
+        std::fprintf(stderr, "ptalvik-report: %s\n", skipped.Message.c_str());
+    const std::string printed =
+        Printed(request.Format, adjusted ? &figures.Summary : nullptr, choice);
     if (std::fputs(printed.c_str(), stdout) < 0 || std::fflush(stdout) != 0)
         return Fail(text::translate("ptalvik-report", "cannot write to standard output"), 1);
     return 0;

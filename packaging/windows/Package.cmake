@@ -59,6 +59,8 @@ install(CODE "
 
 install(FILES /usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf DESTINATION fonts
         COMPONENT windows)
+# The teacher's guide, which the windows' Help opens from beside them.
+install(DIRECTORY ${PTALVIK_GUIDE_SOURCE}/ DESTINATION guide COMPONENT windows)
 # The licences of what the packages hold, as Debian states them.
 set(licences
   ${CMAKE_CURRENT_LIST_DIR}/../copyright PTalvik.txt

@@ -122,7 +122,7 @@ void ValueRows() {
         badLabel);
     row("comma", "--record %D/new.csv --participant a,b", badLabel);
     row("path", "--record %D/new.csv --participant ../x", badLabel);
-    row("not ASCII", "--record %D/new.csv --participant Jürgen", badLabel);
+    row("colon", "--record %D/new.csv --participant a:b", badLabel);
     row("bad session", ok + " --session s\"1", "--session must be 1 to 64 letters");
     const char* notCount = "must be a whole number of 1 or more";
     row("trials 0", ok + " --trials 0", notCount);
@@ -162,6 +162,15 @@ void ValueRows() {
     row("viewing distance word", ok + " --viewing-distance-cm far",
         "--viewing-distance-cm must be a number of centimetres");
     row("screen width 0", ok + " --screen-width-mm 0", "--screen-width-mm must be a number");
+    // What a shortcut fixes in the dialog is checked before any window.
+    row("dialog: a formula for a participant", "--session-dialog --participant =1+1", badLabel);
+    row("dialog: trials 0", "--session-dialog --trials 0", notCount);
+    row("dialog: practice not below trials", "--session-dialog --trials 2 --practice 2",
+        "--practice 2 must be below --trials 2");
+    row("dialog: trials beside a design", "--session-dialog --design %D/design.csv --trials 3",
+        "--trials cannot go with --design");
+    row("dialog: an empty folder", "--session-dialog --record=", "--record needs a file name");
+    row("dialog: a value", "--session-dialog=yes", "--session-dialog takes no value");
 }
 
 } // namespace

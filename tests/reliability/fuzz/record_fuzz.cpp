@@ -4,6 +4,8 @@
 // reads back as the same trials; and the report's figures of them come out
 // in every format, every figure a plain number. Any other way out (a
 // crash, a hang, a sanitizer report, an exception) is a finding too.
+#include "report/ChoiceFormats.h"
+#include "report/ChoiceSummary.h"
 #include "report/ConditionFigures.h"
 #include "report/Fields.h"
 #include "report/Formats.h"
@@ -34,15 +36,26 @@ void CheckTrial(const report::Trial& trial, report::RecordShape shape) {
         Finding("a viewing distance missing or not above 0", trial.Participant);
 }
 
+void CheckAnswer(const report::ChoiceTrial& answer, report::RecordShape shape) {
+    if (answer.Participant.empty() || answer.ReferenceDiameter < 1 ||
+        answer.AdjustableDiameter - answer.ReferenceDiameter != 2 * answer.TestOffset)
+        Finding("an answer the reader should have refused", answer.Participant);
+    if (answer.Cells.size() != report::ShapeColumns(shape).size())
+        Finding("an answer with other columns than its header", answer.Participant);
+    if (shape.Designed == answer.Condition.empty())
+        Finding("a condition where the header has none, or none where it has", answer.Condition);
+}
+
 // A merged file must read back as the trials it was written from.
 void CheckMerged(const report::RecordFile& file) {
-    const auto again =
-        report::ParseRecordText("merged.csv", report::MergedRecord(file.Trials, file.Shape));
+    const auto again = report::ParseRecordText(
+        "merged.csv", file.Shape.Choice ? report::MergedRecord(file.Choices, file.Shape)
+                                        : report::MergedRecord(file.Trials, file.Shape));
     if (const auto* error = std::get_if<report::InputError>(&again))
         Finding("a merged file its own reader refuses", error->Message);
     const auto& read = std::get<report::RecordFile>(again);
-    if (read.Trials.size() != file.Trials.size() || !read.Skipped.empty() ||
-        !(read.Shape == file.Shape))
+    if (read.Trials.size() != file.Trials.size() || read.Choices.size() != file.Choices.size() ||
+        !read.Skipped.empty() || !(read.Shape == file.Shape))
         Finding("a merged file that reads back otherwise", std::to_string(read.Trials.size()));
 }
 
@@ -71,6 +84,24 @@ void CheckSummary(const std::vector<report::Trial>& trials) {
         Finding("an empty output", "");
 }
 
+// The fits of the answers, with a short bootstrap, in every format.
+void CheckChoices(const std::vector<report::ChoiceTrial>& answers) {
+    if (std::all_of(answers.begin(), answers.end(),
+                    [](const report::ChoiceTrial& answer) { return answer.Practice; }))
+        return;
+    report::ChoiceFitOptions options;
+    options.BootstrapSamples = 5;
+    const report::ChoiceSummary summary = report::SummarizeChoices(answers, {}, options);
+    for (const report::ChoiceGroupSummary& group : summary.Groups)
+        CheckNumbers(report::ChoiceGroupFields(group, summary));
+    for (const report::ChoicePooled& pooled : summary.Pooled)
+        CheckNumbers(report::ChoicePooledFields(pooled, summary.Shape));
+    if (report::ChoiceTextReport(nullptr, summary).empty() ||
+        report::ChoiceCsvReport(nullptr, summary).empty() ||
+        report::ChoiceJsonReport(nullptr, summary).empty())
+        Finding("an empty output", "");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -85,7 +116,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& file = std::get<report::RecordFile>(read);
     for (const report::Trial& trial : file.Trials)
         CheckTrial(trial, file.Shape);
+    for (const report::ChoiceTrial& answer : file.Choices)
+        CheckAnswer(answer, file.Shape);
     CheckMerged(file);
+    CheckChoices(file.Choices);
     if (const auto clash = report::ConditionFigureClash(file.Trials)) {
         if (clash->Message.rfind("fuzz.csv:", 0) != 0)
             Finding("an unclear refusal", clash->Message);

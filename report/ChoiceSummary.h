@@ -1,0 +1,88 @@
+#pragma once
+// The figures of a class's forced-choice answers: per participant, session
+// and condition the psychometric function fitted with its bootstrap
+// intervals and a staircase's reversals; the PSEs pooled over participants
+// per condition; and, where a participant has adjustment trials too, the
+// illusion by each method side by side with a paired t test of the
+// difference.
+#include "Bootstrap.h"
+#include "ChoiceTrial.h"
+#include "PsychometricFit.h"
+#include "RecordShape.h"
+#include "Sample.h"
+#include "Trial.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace report {
+
+struct ChoiceFitOptions {
+    FitOptions Fit;
+    int BootstrapSamples = 1999; // 0: no intervals
+    std::uint32_t BootstrapSeed = 1;
+};
+
+struct ChoiceGroupSummary {
+    std::string Participant;
+    std::string Session;
+    std::string Condition;
+    std::string Procedure;           // the procedures met, joined by "+" should there be several
+    std::size_t Trials = 0;          // not practice; the figures below are over these
+    std::vector<LevelCounts> Counts; // per level, increasing
+    double ReferenceDiameter = 0;    // the mean, px
+    std::variant<Fit, NoFit> Fitted = NoFit::TooFewLevels;
+    std::optional<BootstrapFigures> Intervals;
+    std::size_t Reversals = 0;
+    std::optional<double> ReversalMean; // the test offsets where a staircase turned, px
+    std::optional<double> PsiPse;       // the psi posterior's after the last answer, px
+};
+
+// Figures of a fit a reader asks for: the PSE as a diameter and as the
+// illusion (the reference's diameter minus the matched one, in percent of
+// the reference's), the JND as sigma F^-1(0.75).
+double MatchedDiameter(double referenceDiameter, double pse);
+double IllusionPercent(double referenceDiameter, double pse);
+double Jnd(Sigmoid function, double sigma);
+
+struct ChoicePooled {
+    std::string Condition;
+    std::size_t Participants = 0; // with a fit over all their sessions
+    std::optional<SampleFigures> Pse;
+    std::optional<SampleFigures> Illusion;
+    std::optional<TTest> IllusionTest; // against zero
+};
+
+// One participant's illusion by adjustment (the mean over their trials) and
+// by forced choice (from the PSE fitted over their sessions), in a condition.
+struct MethodPair {
+    std::string Participant;
+    std::string Condition;
+    double Adjustment = 0;
+    double ForcedChoice = 0;
+};
+
+struct MethodComparison {
+    std::string Condition;
+    std::vector<MethodPair> Pairs;
+    std::optional<SampleFigures> Difference; // forced choice minus adjustment, percent
+    std::optional<TTest> Test;               // of the difference against zero
+};
+
+struct ChoiceSummary {
+    RecordShape Shape;        // Designed: conditions are named
+    ChoiceFitOptions Options; // as fitted
+    std::vector<ChoiceGroupSummary> Groups;
+    std::vector<ChoicePooled> Pooled;          // per condition, or one over everything
+    std::vector<MethodComparison> Comparisons; // per condition, where adjustment trials exist
+};
+
+// `adjustment` may be empty; then there is no comparison.
+ChoiceSummary SummarizeChoices(const std::vector<ChoiceTrial>& answers,
+                               const std::vector<Trial>& adjustment,
+                               const ChoiceFitOptions& options);
+
+} // namespace report

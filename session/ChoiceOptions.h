@@ -1,0 +1,39 @@
+#pragma once
+// The forced-choice procedures' options: which procedure, its levels and
+// steps, when it stops, and the timing of its trials. Read beside the rest
+// of the command line and checked before any file is opened.
+#include "Amounts.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace session {
+
+enum class ProcedureKind { Adjustment, Constant, Staircase, Psi };
+
+struct ChoiceOptions {
+    ProcedureKind Kind = ProcedureKind::Adjustment; // adjustment: none of the rest is set
+    std::vector<Amount> Levels; // constant and psi: the levels; staircase: its two starts
+    int Repeat = 1;             // constant: each level's trials
+    std::vector<Amount> UpSteps;
+    std::vector<Amount> DownSteps;
+    int Reversals = 8;   // staircase: each staircase's
+    int MaxTrials = 100; // staircase: the session's at most
+    int Trials = 0;      // psi
+    int BlankMs = 500;   // the white ground between trials
+    int BreakEvery = 0;  // 0: no pause
+    int ExposureMs = 0;  // 0: the figures stay until the answer
+};
+
+// The names of the options read here, without their dashes.
+const std::set<std::string>& ChoiceOptionNames();
+
+// Reads the options of `given` (by name, as given) into `options`; a message
+// of one line when one is wrong or does not go with the others.
+std::optional<std::string> ReadChoiceOptions(const std::map<std::string, std::string>& given,
+                                             ChoiceOptions& options);
+
+} // namespace session
