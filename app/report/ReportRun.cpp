@@ -60,8 +60,11 @@ std::optional<std::string> MixedColumns(const ReportRequest& request,
 
 QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Group>& groups,
                      const report::ClassSummary& summary, char* programPath) {
-    // Drawn without a window, whatever session the program runs in.
-    qputenv("QT_QPA_PLATFORM", platform::FileDrawingPlatform());
+    // Drawn without a window, whatever session the program runs in. A caller
+    // that asks for the offscreen platform (a test, with fonts of its own)
+    // keeps it: it needs no display on any system.
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        qputenv("QT_QPA_PLATFORM", platform::FileDrawingPlatform());
     qInstallMessageHandler(KeepQtQuiet);
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programPath, nullptr};

@@ -10,7 +10,7 @@
 set -euo pipefail
 windows=$1
 native=$2
-probe=$3
+probe_program=$3
 shift 3
 svg=OFF
 [[ " $* " == *" -DPTALVIK_PLOT_SVG=ON "* ]] && svg=ON
@@ -20,7 +20,10 @@ fail() {
   echo "windows_plot_test: $*" >&2
   exit 1
 }
-export QT_QPA_PLATFORM=offscreen # this machine's plot_probe
+# On the platform a user's ptalvik-report.exe draws on, Windows' own: no
+# QT_QPA_PLATFORM for it. This machine's plot_probe needs no display.
+unset QT_QPA_PLATFORM
+probe() { QT_QPA_PLATFORM=offscreen "$probe_program" "$@"; }
 
 /usr/bin/python3 - "$(dirname "$0")/../report" "$work/class.csv" <<'PY'
 import sys
@@ -47,8 +50,8 @@ apart() {
     if (NF != 4 || dx * dx > 0.004 ^ 2 || dd * dd > 0.25) { print "dot " NR ": " $0; bad = 1 } }
     END { exit bad ? 0 : 1 }'
 }
-"$probe" "$work/linux.png" "${dots[@]}" >"$work/linux.dots" || fail "the native plot"
-"$probe" "$work/windows.png" "${dots[@]}" >"$work/windows.dots" || fail "the PNG from wine"
+probe "$work/linux.png" "${dots[@]}" >"$work/linux.dots" || fail "the native plot"
+probe "$work/windows.png" "${dots[@]}" >"$work/windows.dots" || fail "the PNG from wine"
 ! apart "$work/linux.dots" "$work/windows.dots" >&2 ||
   fail "the PNG from wine has its dots elsewhere than this machine's (x diameter, each)"
 
@@ -61,7 +64,7 @@ cp "$work/page.png" "${TMPDIR:-/tmp}/windows_plot_test-pdf.png" 2>/dev/null || t
 size() { /usr/bin/python3 -c 'import struct, sys; print(*struct.unpack(">II", open(sys.argv[1], "rb").read()[16:24]))' "$1"; }
 [[ $(size "$work/page.png") == "$(size "$work/windows.png")" ]] ||
   fail "the PDF's page is $(size "$work/page.png") at 96 dpi, the PNG $(size "$work/windows.png")"
-"$probe" "$work/page.png" "${dots[@]}" >"$work/pdf.dots" || fail "the PDF from wine"
+probe "$work/page.png" "${dots[@]}" >"$work/pdf.dots" || fail "the PDF from wine"
 ! apart "$work/windows.dots" "$work/pdf.dots" >&2 ||
   fail "the PDF from wine has its dots elsewhere than its PNG"
 
