@@ -16,7 +16,11 @@
 # same floor program side by side on weston's headless backend with its
 # pixman renderer at 1280 x 720 and 3840 x 2160, weston given a keyboard by a
 # module of ours (bench/weston_keys.cpp, bench/wayland_press_cost.cpp); and
-# ptalvik-report is timed on a class of 30 participants of 20 trials each.
+# ptalvik-report is timed on a class of 30 participants of 20 trials each, and
+# the results window on a folder of 1000 record files (bench/results_load.cpp);
+# and a forced-choice trial's 200 ms exposure is timed from outside at 1280 x
+# 720 and 3840 x 2160 against the time the program recorded
+# (bench/exposure_time.cpp).
 # Figures from outside are medians over the runs, with the runs' range.
 # Exits 1 if a target is missed.
 # Usage: bench/run.sh [rounds] [key rounds] [GO rounds]
@@ -38,7 +42,7 @@ scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target window_bench geometry_bench bare_window \
   first_frame floor_window key_press_cost go_cost plain_go go_limit first_press wayland_press_cost \
-  weston_keys ptalvik ptalvik-report >/dev/null
+  weston_keys ptalvik ptalvik-report results_load exposure_time >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the
 # window tests use.
@@ -153,6 +157,23 @@ for screen in "${first_screens[@]}"; do
   stop_xvfb
 done
 
+# A forced-choice trial shown for 200 ms: how long its figures stay on the
+# screen from outside (X DAMAGE), beside the time the program measured and
+# recorded itself.
+echo "bench: a 200 ms exposure, $go_rounds runs per screen..." >&2
+exposure_screens=(1280x720 3840x2160)
+for screen in "${exposure_screens[@]}"; do
+  start_xvfb "$screen"
+  for round in $(seq "$go_rounds"); do
+    rm -f "$work/exposure.csv"
+    outside=$(build-bench/bench/exposure_time "$program" --record "$work/exposure.csv" \
+      --participant B --procedure constant --levels 0 --exposure-ms 200 --seed "$round")
+    # ms on the screen from outside, ms the program recorded (shown_ms)
+    echo "$outside $(tail -1 "$work/exposure.csv" | cut -d, -f22)" >>"$work/exposure.$screen"
+  done
+  stop_xvfb
+done
+
 # A key press on Wayland: weston headless with its pixman renderer, given a
 # keyboard by our module, PTalvik and the floor taking turns as on X.
 echo "bench: key presses on Wayland, $key_rounds runs per program and screen..." >&2
@@ -211,6 +232,16 @@ for round in $(seq 11); do
 done
 report_ms=$(median <"$work/report.runs")
 report_plot_ms=$(median <"$work/report_plot.runs")
+
+# The results window on a folder of 1000 record files of 20 trials, each
+# round a new window: Open to the table shown, and to the plot drawn after it.
+echo "bench: ptalvik-results on a folder of 1000 record files..." >&2
+QT_QPA_PLATFORM=offscreen build-bench/bench/results_load 7 >"$work/results.runs" 2>"$work/results.log" || {
+  cat "$work/results.log" >&2
+  exit 1
+}
+results_table_ms=$(cut -d' ' -f1 "$work/results.runs" | median)
+results_plot_ms=$(cut -d' ' -f2 "$work/results.runs" | median)
 
 missed=0
 row() { # what, measured, target, met (1 or 0)
@@ -296,6 +327,9 @@ for screen in "${screens[@]}"; do
   fi
   echo "|   (CPU from Return to the screen settled: $(ms1 "$(gos ptalvik 2)"), plain Qt $(ms1 "$(gos plain_go 2)"), limit $(ms1 "$(gos go_limit 2)"); X server: $(ms1 "$(gos ptalvik 3)"), plain Qt $(ms1 "$(gos plain_go 3)"), limit $(ms1 "$(gos go_limit 3)")$over_limit; ms to the trial over the runs: $(runs ptalvik.$screen.go 1), plain Qt $(runs plain_go.$screen.go 1), limit $(runs go_limit.$screen.go 1)) | | | |"
 done
+for screen in "${exposure_screens[@]}"; do
+  echo "| a 200 ms forced-choice exposure at ${screen/x/ x }, on the screen from outside (X DAMAGE) | $(cut -d' ' -f1 "$work/exposure.$screen" | median) ms ($(runs exposure.$screen 1)); recorded by the program: $(cut -d' ' -f2 "$work/exposure.$screen" | median) ms | the 200 ms asked | |"
+done
 # The geometry with the software extended type, which processors other than
 # x86 use: a press places the left figure twice (the one it leaves, the one
 # it draws).
@@ -316,4 +350,7 @@ row "peak memory at the Waiting screen" \
 row "ptalvik-report, a class of 30 participants x 20 trials (30 files), whole process" \
   "$report_ms ms; with --plot class.png: $report_plot_ms ms" "at most 1000 ms" \
   "$(le "$report_plot_ms" 1000)"
+row "ptalvik-results, a folder of 1000 record files x 20 trials, Open to the table shown (offscreen)" \
+  "$results_table_ms ms ($(cut -d' ' -f1 "$work/results.runs" | spread)); the plot drawn after $results_plot_ms ms" \
+  "at most 3000 ms" "$(le "$results_table_ms" 3000)"
 exit "$missed"

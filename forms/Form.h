@@ -100,6 +100,7 @@ class TForm : public QWidget, public TPersistent {
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;
@@ -134,6 +135,10 @@ class TForm : public QWidget, public TPersistent {
     int pixelsPerInch_ = 96;
     int textHeight_ = 0;
     QElapsedTimer lastPress_; // the last mouse press into the window
+    // The last key released and the server's time then: a press of that key
+    // at about that time is the keyboard's repeat.
+    int releasedKey_ = 0;
+    unsigned long releasedAt_ = 0;
     bool activated_ = false;
     bool flushPosted_ = false;
     std::unique_ptr<Presenter> presenter_; // after canvas_: its pixels outlive it

@@ -58,11 +58,11 @@ WORD VirtualKey(int key) {
     }
 }
 
-TShiftState ShiftOf(const QKeyEvent& event) {
+TShiftState ShiftOf(const QKeyEvent& event, bool repeat) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     return (modifiers & Qt::ShiftModifier ? ssShift : 0) |
            (modifiers & Qt::AltModifier ? ssAlt : 0) |
-           (modifiers & Qt::ControlModifier ? ssCtrl : 0) | (event.isAutoRepeat() ? ssRepeat : 0);
+           (modifiers & Qt::ControlModifier ? ssCtrl : 0) | (repeat ? ssRepeat : 0);
 }
 
 } // namespace
@@ -73,8 +73,16 @@ void TForm::keyPressEvent(QKeyEvent* event) {
     event->accept();
     if (!hasFocus())
         return;
+    // Qt tells a repeat by the release that comes with it at the same time,
+    // and misses it when the press has not yet arrived as it looks; and the
+    // server stamps the two apart, a millisecond or more on a busy machine.
+    // Nobody presses a key again that soon after letting it go.
+    constexpr unsigned long kRepeatWithinMs = 20;
+    const bool repeat =
+        event->isAutoRepeat() ||
+        (event->key() == releasedKey_ && event->timestamp() - releasedAt_ < kRepeatWithinMs);
     if (WORD key = VirtualKey(event->key()); OnKeyDown && key != 0)
-        CallHandler([this, &key, event] { OnKeyDown(this, key, ShiftOf(*event)); });
+        CallHandler([this, &key, event, repeat] { OnKeyDown(this, key, ShiftOf(*event, repeat)); });
     if (!OnKeyPress)
         return;
     for (const QChar typed : event->text()) {
@@ -83,6 +91,12 @@ void TForm::keyPressEvent(QKeyEvent* event) {
         char key = static_cast<char>(typed.unicode());
         CallHandler([this, &key] { OnKeyPress(this, key); });
     }
+}
+
+void TForm::keyReleaseEvent(QKeyEvent* event) {
+    event->accept();
+    releasedKey_ = event->key();
+    releasedAt_ = event->timestamp();
 }
 
 void TForm::changeEvent(QEvent* event) {

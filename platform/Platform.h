@@ -5,6 +5,7 @@
 #include "forms/Presenter.h"
 
 #include <memory>
+#include <string>
 
 class QWidget;
 
@@ -32,5 +33,11 @@ const char* FileDrawingPlatform();
 // it was started from, in UTF-8, and its standard streams carry bytes as
 // they are.
 void UseConsole();
+
+// After `message`, a refusal of the command line, has gone to stderr: shows
+// it in a box as well where stderr reaches no one, as for a Windows program
+// started from the Start menu, a shortcut or Explorer. Creates the
+// application object for the box where there is none yet.
+void ShowWhereUnseen(const std::string& message);
 
 } // namespace platform

@@ -5,6 +5,11 @@
 
 #include "windows/Console.h"
 
+#include <QApplication>
+#include <QMessageBox>
+
+#include <optional>
+
 namespace platform {
 
 std::unique_ptr<Presenter> NewPresenter(QWidget&, std::unique_ptr<Presenter> backingStore) {
@@ -24,6 +29,21 @@ void ReadFontConfiguration() {}
 void UseConsole() {
     AttachParentConsole();
     UseUtf8Output();
+}
+
+void ShowWhereUnseen(const std::string& message) {
+    if (ErrorsReachSomeone())
+        return;
+    int argc = 1;
+    char name[] = "ptalvik";
+    char* argv[] = {name, nullptr};
+    std::optional<QApplication> application;
+    if (!QApplication::instance())
+        application.emplace(argc, argv);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("PTalvik"),
+                    QString::fromStdString(message), QMessageBox::Ok);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
 
 } // namespace platform

@@ -41,4 +41,10 @@ void ReadFontConfiguration() {
 // A terminal takes UTF-8 as it is.
 void UseConsole() {}
 
+// Standard error only. What a Linux menu starts is the desktop entry's own
+// command line, which is not refused; anything else that starts ptalvik
+// without a terminal (a script, a pipe, a test) reads stderr, and a box
+// there would wait for a click no one gives.
+void ShowWhereUnseen(const std::string&) {}
+
 } // namespace platform

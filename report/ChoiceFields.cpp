@@ -130,10 +130,13 @@ std::vector<Field> MethodPairFields(const MethodPair& pair, RecordShape shape) {
     std::vector<Field> fields = {{"participant", pair.Participant, true}};
     if (shape.Designed)
         fields.push_back({"condition", pair.Condition, true});
-    Append(fields,
-           {{"adjustment_illusion_pct", Printed(pair.Adjustment, kPercentDecimals)},
-            {"forced_choice_illusion_pct", Printed(pair.ForcedChoice, kPercentDecimals)},
-            {"difference_pct", Printed(pair.ForcedChoice - pair.Adjustment, kPercentDecimals)}});
+    Append(
+        fields,
+        {{"adjustment_matched_diameter_px", Printed(pair.AdjustmentMatched, kPixelDecimals)},
+         {"forced_choice_matched_diameter_px", Printed(pair.ForcedChoiceMatched, kPixelDecimals)},
+         {"adjustment_illusion_pct", Printed(pair.Adjustment, kPercentDecimals)},
+         {"forced_choice_illusion_pct", Printed(pair.ForcedChoice, kPercentDecimals)},
+         {"difference_pct", Printed(pair.ForcedChoice - pair.Adjustment, kPercentDecimals)}});
     return fields;
 }
 

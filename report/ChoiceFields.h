@@ -23,7 +23,8 @@ std::vector<Field> ChoiceGroupFields(const ChoiceGroupSummary& group, const Choi
 // illusion's mean, SD and 95 % interval over participants, then t, df and p.
 std::vector<Field> ChoicePooledFields(const ChoicePooled& pooled, RecordShape shape);
 
-// participant, the condition, both methods' illusion and the difference.
+// participant, the condition, both methods' matched diameters and illusions,
+// and the illusions' difference.
 std::vector<Field> MethodPairFields(const MethodPair& pair, RecordShape shape);
 
 // The condition, participants, the difference's mean, SD and interval,

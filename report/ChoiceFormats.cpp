@@ -1,7 +1,7 @@
 #include "ChoiceFormats.h"
 
+#include "ChoiceCoverage.h"
 #include "ChoiceFields.h"
-#include "CsvWriting.h"
 #include "Formats.h"
 #include "JsonWriting.h"
 #include "Precision.h"
@@ -123,6 +123,8 @@ std::string ComparisonText(const ChoiceSummary& choice) {
     std::vector<Row> rows = {{text::translate("ptalvik-report", "participant")}};
     if (shape.Designed)
         rows[0].push_back(text::translate("ptalvik-report", "condition"));
+    rows[0].push_back(text::translate("ptalvik-report", "adjustment px"));
+    rows[0].push_back(text::translate("ptalvik-report", "forced choice px"));
     rows[0].push_back(text::translate("ptalvik-report", "adjustment %"));
     rows[0].push_back(text::translate("ptalvik-report", "forced choice %"));
     rows[0].push_back(text::translate("ptalvik-report", "difference %"));
@@ -134,7 +136,8 @@ std::string ComparisonText(const ChoiceSummary& choice) {
             if (shape.Designed)
                 row.push_back(pair.Condition);
             for (const char* key :
-                 {"adjustment_illusion_pct", "forced_choice_illusion_pct", "difference_pct"})
+                 {"adjustment_matched_diameter_px", "forced_choice_matched_diameter_px",
+                  "adjustment_illusion_pct", "forced_choice_illusion_pct", "difference_pct"})
                 row.push_back(Shown(fields, key));
             rows.push_back(row);
         }
@@ -157,8 +160,9 @@ std::string ComparisonText(const ChoiceSummary& choice) {
             '\n';
     }
     return text::translate("ptalvik-report",
-                           "\nMethod comparison: the illusion by adjustment (the mean of the "
-                           "trials) and by forced choice (the PSE fitted over the sessions):\n") +
+                           "\nMethod comparison: the PSE by adjustment (the mean of the trials) "
+                           "and by forced choice (fitted over the sessions), as the matched "
+                           "diameter and as the illusion:\n") +
            Aligned(rows, shape.Designed ? 2 : 1) + tests;
 }
 
@@ -173,35 +177,20 @@ std::string ChoiceText(const ChoiceSummary& choice) {
             notes += group.Participant + " " + group.Session + Over(group.Condition, shape) + ": " +
                      NoFitReason(*none) + '\n';
     }
+    std::vector<std::string> procedures;
+    for (const ChoiceGroupSummary& group : choice.Groups)
+        if (group.Intervals &&
+            std::find(procedures.begin(), procedures.end(), group.Procedure) == procedures.end())
+            procedures.push_back(group.Procedure);
+    for (const std::string& procedure : procedures)
+        if (const auto note = CoverageNote(procedure))
+            notes += *note;
     std::string text = Description(choice.Options) + Aligned(rows, shape.Designed ? 4 : 3) + notes +
                        PooledLines(choice);
     if (!choice.Comparisons.empty())
         text += ComparisonText(choice);
     return text;
 }
-
-// Every key of every kind of row, in the order they come, with "row" first.
-std::vector<std::string> Header(const std::vector<std::vector<Field>>& kinds) {
-    std::vector<std::string> keys = {"row"};
-    for (const std::vector<Field>& fields : kinds)
-        for (const Field& field : fields)
-            if (std::find(keys.begin(), keys.end(), field.Key) == keys.end())
-                keys.emplace_back(field.Key);
-    return keys;
-}
-
-std::string CsvRow(const std::string& kind, const std::vector<Field>& fields,
-                   const std::vector<std::string>& header) {
-    std::vector<std::string> cells = {kind};
-    for (std::size_t i = 1; i < header.size(); ++i) {
-        const auto field = std::find_if(fields.begin(), fields.end(),
-                                        [&](const Field& f) { return f.Key == header[i]; });
-        cells.push_back(field != fields.end() && field->Value ? *field->Value : "");
-    }
-    return CsvLine(cells);
-}
-
-using KindRows = std::vector<std::pair<std::string, std::vector<Field>>>;
 
 KindRows AdjustmentRows(const ClassSummary& summary) {
     const RecordShape shape = summary.Shape;
@@ -239,18 +228,18 @@ std::string ChoiceTextReport(const ClassSummary* adjustment, const ChoiceSummary
     return adjustment ? TextTable(*adjustment) + '\n' + ChoiceText(choice) : ChoiceText(choice);
 }
 
-std::string ChoiceCsvReport(const ClassSummary* adjustment, const ChoiceSummary& choice) {
+SummaryTable ChoiceTableOf(const ClassSummary* adjustment, const ChoiceSummary& choice) {
     KindRows rows = adjustment ? AdjustmentRows(*adjustment) : KindRows{};
     for (auto& row : ChoiceRows(choice))
         rows.push_back(std::move(row));
     std::vector<std::vector<Field>> kinds;
     for (const auto& [kind, fields] : rows)
         kinds.push_back(fields);
-    const std::vector<std::string> header = Header(kinds);
-    std::string csv = CsvLine(header);
-    for (const auto& [kind, fields] : rows)
-        csv += CsvRow(kind, fields, header);
-    return csv;
+    return TableOfRows(kinds, rows);
+}
+
+std::string ChoiceCsvReport(const ClassSummary* adjustment, const ChoiceSummary& choice) {
+    return CsvOf(ChoiceTableOf(adjustment, choice));
 }
 
 std::string ChoiceJsonReport(const ClassSummary* adjustment, const ChoiceSummary& choice) {

@@ -104,6 +104,8 @@ ChoiceGroupSummary SummarizeGroup(const AnswerGroup& group, const ChoiceFitOptio
     for (const ChoiceTrial* answer : group.Answers) {
         if (answer->Practice)
             continue;
+        summary.Track.push_back(
+            {answer->TestOffset, answer->Staircase, answer->Reversal, answer->PsiPse});
         if (answer->Reversal) {
             ++summary.Reversals;
             turned += static_cast<double>(answer->TestOffset);
@@ -120,6 +122,7 @@ ChoiceGroupSummary SummarizeGroup(const AnswerGroup& group, const ChoiceFitOptio
 struct ParticipantFit {
     std::string Participant;
     double Pse = 0;
+    double Matched = 0;
     double Illusion = 0;
 };
 
@@ -139,9 +142,10 @@ std::vector<ParticipantFit> FitParticipants(const std::vector<ChoiceTrial>& answ
     for (const std::string& participant : order) {
         const auto& theirs = mine.at(participant);
         const auto fitted = FitPsychometric(CountsOf(theirs), options);
+        const double reference = MeanReference(theirs);
         if (const Fit* fit = std::get_if<Fit>(&fitted))
-            fits.push_back(
-                {participant, fit->Pse, IllusionPercent(MeanReference(theirs), fit->Pse)});
+            fits.push_back({participant, fit->Pse, MatchedDiameter(reference, fit->Pse),
+                            IllusionPercent(reference, fit->Pse)});
     }
     return fits;
 }
@@ -162,36 +166,47 @@ ChoicePooled Pool(const std::string& condition, const std::vector<ParticipantFit
     return pooled;
 }
 
-// Per participant, the mean illusion of their adjustment trials in `condition`.
-std::map<std::string, double> AdjustmentIllusions(const std::vector<Trial>& trials,
-                                                  const std::string& condition) {
-    std::map<std::string, std::pair<double, int>> sums;
+// A participant's adjustment trials in a condition: the mean matched
+// diameter and the mean illusion.
+struct Adjusted {
+    double Matched = 0;
+    double Illusion = 0;
+    int Trials = 0;
+};
+
+std::map<std::string, Adjusted> AdjustmentMeans(const std::vector<Trial>& trials,
+                                                const std::string& condition) {
+    std::map<std::string, Adjusted> sums;
     for (const Trial& trial : trials) {
         if (trial.Practice || trial.Condition != condition)
             continue;
         const double right = static_cast<double>(trial.RightDiameter);
-        auto& [sum, count] = sums[trial.Participant];
-        sum += (right - static_cast<double>(trial.LeftDiameter)) / right * 100.0;
-        ++count;
+        Adjusted& sum = sums[trial.Participant];
+        sum.Matched += static_cast<double>(trial.LeftDiameter);
+        sum.Illusion += (right - static_cast<double>(trial.LeftDiameter)) / right * 100.0;
+        ++sum.Trials;
     }
-    std::map<std::string, double> means;
-    for (const auto& [participant, sum] : sums)
-        means[participant] = sum.first / sum.second;
-    return means;
+    for (auto& [participant, sum] : sums) {
+        sum.Matched /= sum.Trials;
+        sum.Illusion /= sum.Trials;
+    }
+    return sums;
 }
 
 MethodComparison Compare(const std::string& condition, const std::vector<ParticipantFit>& fits,
                          const std::vector<Trial>& adjustment) {
     MethodComparison comparison;
     comparison.Condition = condition;
-    const std::map<std::string, double> adjusted = AdjustmentIllusions(adjustment, condition);
+    const std::map<std::string, Adjusted> adjusted = AdjustmentMeans(adjustment, condition);
     std::vector<double> differences;
     for (const ParticipantFit& fit : fits) {
         const auto found = adjusted.find(fit.Participant);
         if (found == adjusted.end())
             continue;
-        comparison.Pairs.push_back({fit.Participant, condition, found->second, fit.Illusion});
-        differences.push_back(fit.Illusion - found->second);
+        const Adjusted& mean = found->second;
+        comparison.Pairs.push_back(
+            {fit.Participant, condition, mean.Illusion, fit.Illusion, mean.Matched, fit.Matched});
+        differences.push_back(fit.Illusion - mean.Illusion);
     }
     comparison.Difference = Describe(differences);
     if (comparison.Difference)

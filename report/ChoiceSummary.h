@@ -26,6 +26,14 @@ struct ChoiceFitOptions {
     std::uint32_t BootstrapSeed = 1;
 };
 
+// One answer in the order given, for a staircase's or the psi method's track.
+struct TrackPoint {
+    long long Offset = 0;
+    std::string Staircase;
+    bool Reversal = false;
+    std::optional<double> PsiPse;
+};
+
 struct ChoiceGroupSummary {
     std::string Participant;
     std::string Session;
@@ -39,6 +47,7 @@ struct ChoiceGroupSummary {
     std::size_t Reversals = 0;
     std::optional<double> ReversalMean; // the test offsets where a staircase turned, px
     std::optional<double> PsiPse;       // the psi posterior's after the last answer, px
+    std::vector<TrackPoint> Track;      // the answers that are not practice, in order
 };
 
 // Figures of a fit a reader asks for: the PSE as a diameter and as the
@@ -56,13 +65,16 @@ struct ChoicePooled {
     std::optional<TTest> IllusionTest; // against zero
 };
 
-// One participant's illusion by adjustment (the mean over their trials) and
-// by forced choice (from the PSE fitted over their sessions), in a condition.
+// One participant's PSE by adjustment (the mean over their trials) and by
+// forced choice (fitted over their sessions), in a condition: as the
+// illusion in percent and as the matched diameter.
 struct MethodPair {
     std::string Participant;
     std::string Condition;
     double Adjustment = 0;
     double ForcedChoice = 0;
+    double AdjustmentMatched = 0;
+    double ForcedChoiceMatched = 0;
 };
 
 struct MethodComparison {

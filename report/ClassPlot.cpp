@@ -72,6 +72,10 @@ QByteArray Pdf(QGraphicsScene& scene, QSize size) {
 
 } // namespace
 
+QSize ClassPlotSize(std::size_t groups) {
+    return PlotSize(groups);
+}
+
 QByteArray PlotClass(const std::vector<Group>& groups, const ClassSummary& summary,
                      PlotFormat format) {
     const QSize size = PlotSize(groups.size());
@@ -80,6 +84,10 @@ QByteArray PlotClass(const std::vector<Group>& groups, const ClassSummary& summa
     scene.addItem(chart); // the scene owns it now
     chart->setGeometry(QRectF(QPointF(0, 0), size));
     chart->setBackgroundRoundness(0);
+    return SceneFile(scene, size, format);
+}
+
+QByteArray SceneFile(QGraphicsScene& scene, QSize size, PlotFormat format) {
     switch (format) {
     case PlotFormat::Pdf:
         return Pdf(scene, size);

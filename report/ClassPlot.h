@@ -6,6 +6,7 @@
 #include "Summary.h"
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -34,5 +35,8 @@ std::optional<PlotFormat> PlotFormatOfName(const QString& path);
 // will do). `summary` is `groups` summarized.
 QByteArray PlotClass(const std::vector<Group>& groups, const ClassSummary& summary,
                      PlotFormat format);
+
+// The size of PlotClass's plot of `groups` groups.
+QSize ClassPlotSize(std::size_t groups);
 
 } // namespace report

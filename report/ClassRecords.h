@@ -16,11 +16,11 @@ struct RecordRead {
 };
 
 struct ClassRecords {
-    std::vector<Trial> Trials;         // the files' in the order given
+    std::vector<Trial> Trials;        // the files' in the order given
     std::vector<ChoiceTrial> Choices; // the forced-choice files' answers, likewise
-    std::vector<RecordShape> Shapes; // per file joined
-    std::vector<std::string> Paths;  // likewise
-    std::vector<InputError> Skipped; // the rows the files' readers did not take
+    std::vector<RecordShape> Shapes;  // per file joined
+    std::vector<std::string> Paths;   // likewise
+    std::vector<InputError> Skipped;  // the rows the files' readers did not take
 };
 
 // Joins `files` in their order. A file with conditions among files without

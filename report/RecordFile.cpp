@@ -112,13 +112,13 @@ bool OtherKindRow(const CsvRecord& row, RecordShape shape) {
 }
 
 InputError OtherKind(const std::string& path, const CsvRecord& row, RecordShape shape) {
-    return At(path, row.Line,
-              shape.Choice ? text::translate("ptalvik-report",
-                                             "a row of an adjustment record in a forced-choice "
-                                             "record: a record file holds one kind")
-                           : text::translate("ptalvik-report",
-                                             "a row of a forced-choice record in an adjustment "
-                                             "record: a record file holds one kind"));
+    return At(
+        path, row.Line,
+        shape.Choice
+            ? text::translate("ptalvik-report", "a row of an adjustment record in a forced-choice "
+                                                "record: a record file holds one kind")
+            : text::translate("ptalvik-report", "a row of a forced-choice record in an adjustment "
+                                                "record: a record file holds one kind"));
 }
 
 // A complete row checked and added to `file`, or why it cannot be.

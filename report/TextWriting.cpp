@@ -1,5 +1,7 @@
 #include "TextWriting.h"
 
+#include "TerminalWidth.h"
+
 #include <algorithm>
 
 namespace report {
@@ -16,17 +18,17 @@ std::string Bracketed(const std::vector<Field>& fields, const std::string& low,
     return interval;
 }
 
-// Labels left-aligned, figures right-aligned.
+// Labels left-aligned, figures right-aligned, in a terminal's columns.
 std::string Aligned(const std::vector<Row>& rows, std::size_t labels) {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const Row& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
+            widths[i] = std::max(widths[i], TerminalWidth(row[i]));
     std::string text;
     for (const Row& row : rows) {
         std::string line;
         for (std::size_t i = 0; i < row.size(); ++i) {
-            const std::string pad(widths[i] - row[i].size(), ' ');
+            const std::string pad(widths[i] - TerminalWidth(row[i]), ' ');
             line += (i ? "  " : "") + (i < labels ? row[i] + pad : pad + row[i]);
         }
         text += line.substr(0, line.find_last_not_of(' ') + 1) + '\n';

@@ -42,8 +42,13 @@ test=(
   python3-scipy python3-statsmodels
   # The desktop rows read the window's texts back, English and Japanese.
   tesseract-ocr tesseract-ocr-eng tesseract-ocr-jpn
+  # The windows read as a screen reader reads them: the accessibility bus,
+  # its Python client, a session bus of the test's own.
+  at-spi2-core python3-pyatspi dbus-daemon
   # The report's PDF plot read back as a picture (pdftoppm, pdfimages).
   poppler-utils
+  # The record's fault rows read the error box's text as Ctrl+C copies it.
+  xclip
   # The ring directions' tables against correctly rounded sines and cosines.
   libmpfr-dev
   # Each build of the tests compiles what an earlier one compiled already,
@@ -75,7 +80,10 @@ windows=(
   g++-mingw-w64-x86-64-posix ninja-build perl python3
   wine wine64 nsis
   xvfb xauth xdotool x11-utils openbox imagemagick ccache
+  # The report's PDF plot read back as a picture (pdftoppm, pdfimages).
   poppler-utils
+  # A box's text read back as Ctrl+C copies it.
+  xclip
 )
 
 case ${1:-run} in

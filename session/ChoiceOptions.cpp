@@ -79,7 +79,8 @@ std::optional<std::string> CheckPairings(const std::map<std::string, std::string
         const bool timing = name == "blank-ms" || name == "break-every" || name == "exposure-ms";
         if (timing && !forcedChoice)
             return Needs(name, "--procedure constant, staircase or psi");
-        if (!timing && forcedChoice && !OwnOptions().at(kind).count(name))
+        // A design's conditions may name other procedures, whose options these are.
+        if (!timing && forcedChoice && !given.count("design") && !OwnOptions().at(kind).count(name))
             return text::Fill(text::translate("ptalvik", "--%1 does not go with --procedure %2"),
                               {name, procedure});
         if (!timing && !forcedChoice)
@@ -87,7 +88,7 @@ std::optional<std::string> CheckPairings(const std::map<std::string, std::string
     }
     if (!forcedChoice)
         return std::nullopt;
-    for (const char* name : {"start", "practice", "design"}) {
+    for (const char* name : {"start", "practice"}) {
         if (given.count(name))
             return text::Fill(text::translate("ptalvik", "--%1 does not go with --procedure %2"),
                               {name, procedure});
@@ -96,19 +97,20 @@ std::optional<std::string> CheckPairings(const std::map<std::string, std::string
         return Needs("procedure", "--record FILE.csv");
     if (!given.count("levels"))
         return Needs("procedure " + procedure, "--levels");
-    if (kind == ProcedureKind::Staircase && !given.count("steps"))
+    if (kind == ProcedureKind::Staircase && !given.count("steps") && !given.count("design"))
         return Needs("procedure staircase", "--steps");
-    if (kind == ProcedureKind::Psi && !given.count("trials"))
+    if (kind == ProcedureKind::Psi && !given.count("trials") && !given.count("design"))
         return Needs("procedure psi", "--trials");
     return std::nullopt;
 }
 
-std::optional<std::string> ReadLevels(const std::string& text, ChoiceOptions& options) {
+std::optional<std::string> ReadLevels(const std::string& text, ChoiceOptions& options,
+                                      bool designed) {
     auto levels = ParseLevels(text);
     if (const auto* error = std::get_if<std::string>(&levels))
         return text::Fill(text::translate("ptalvik", "--levels %1: %2"), {Quoted(text), *error});
     options.Levels = std::get<std::vector<Amount>>(levels);
-    if (options.Kind == ProcedureKind::Staircase &&
+    if (options.Kind == ProcedureKind::Staircase && !designed &&
         (options.Levels.size() != 2 || options.Levels[0].Value >= options.Levels[1].Value))
         return text::Fill(text::translate("ptalvik",
                                           "--levels of a staircase must be its two starts, the "
@@ -158,7 +160,7 @@ std::optional<std::string> ReadChoiceOptions(const std::map<std::string, std::st
         return error;
     if (options.Kind == ProcedureKind::Adjustment)
         return std::nullopt;
-    if (auto error = ReadLevels(given.at("levels"), options))
+    if (auto error = ReadLevels(given.at("levels"), options, given.count("design")))
         return error;
     if (given.count("steps")) {
         if (auto error = ReadSteps(given.at("steps"), options))
@@ -184,6 +186,46 @@ std::optional<std::string> ReadChoiceOptions(const std::map<std::string, std::st
         return text::Fill(text::translate("ptalvik", "--levels times --repeat is more than %1 "
                                                      "trials"),
                           {std::to_string(kMostTrials)});
+    return std::nullopt;
+}
+
+} // namespace session
+
+namespace session {
+
+std::optional<ProcedureKind> KindNamed(const std::string& name) {
+    if (name == "constant")
+        return ProcedureKind::Constant;
+    if (name == "staircase")
+        return ProcedureKind::Staircase;
+    if (name == "psi")
+        return ProcedureKind::Psi;
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckDesignProcedures(const ChoiceOptions& options,
+                                                 const std::vector<Condition>& design) {
+    for (const Condition& condition : design) {
+        if (options.Kind == ProcedureKind::Adjustment) {
+            if (!condition.Procedure.empty())
+                return text::Fill(text::translate("ptalvik", "the design gives condition %1 the "
+                                                             "procedure %2: give --procedure"),
+                                  {condition.Name, condition.Procedure});
+            continue;
+        }
+        const ProcedureKind kind = KindNamed(condition.Procedure).value_or(options.Kind);
+        if (kind == ProcedureKind::Staircase && options.UpSteps.empty())
+            return text::Fill(text::translate("ptalvik", "condition %1 is a staircase: give "
+                                                         "--steps"),
+                              {condition.Name});
+        if (kind == ProcedureKind::Psi && options.Trials == 0)
+            return text::Fill(text::translate("ptalvik", "condition %1 is psi: give --trials"),
+                              {condition.Name});
+        if (kind != ProcedureKind::Constant && options.Levels.size() < 2)
+            return text::Fill(text::translate("ptalvik", "condition %1 needs at least two "
+                                                         "levels: its lowest and highest"),
+                              {condition.Name});
+    }
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 // steps, when it stops, and the timing of its trials. Read beside the rest
 // of the command line and checked before any file is opened.
 #include "Amounts.h"
+#include "Design.h"
 
 #include <map>
 #include <optional>
@@ -35,5 +36,14 @@ const std::set<std::string>& ChoiceOptionNames();
 // of one line when one is wrong or does not go with the others.
 std::optional<std::string> ReadChoiceOptions(const std::map<std::string, std::string>& given,
                                              ChoiceOptions& options);
+
+// The procedure a design's cell names; none for an empty cell.
+std::optional<ProcedureKind> KindNamed(const std::string& name);
+
+// Whether the options give what each condition's procedure needs (steps for
+// a staircase, trials for psi), and that an adjustment session's design
+// names no procedure; the message otherwise.
+std::optional<std::string> CheckDesignProcedures(const ChoiceOptions& options,
+                                                 const std::vector<Condition>& design);
 
 } // namespace session

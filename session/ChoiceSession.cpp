@@ -4,13 +4,42 @@
 #include "StartSequence.h"
 #include "translations/Translate.h"
 
-#include <cstdio>
-
 namespace session {
 
-ChoiceSession::ChoiceSession(SessionOptions options, RecordFile file, std::string version)
-    : options_(std::move(options)), file_(std::move(file)), version_(std::move(version)),
-      seed_(options_.Seed.value_or(ClockSeed())) {}
+ChoiceSession::ChoiceSession(SessionOptions options, RecordFile file, RefusedRows refused,
+                             std::string version, std::vector<Condition> design)
+    : options_(std::move(options)), file_(std::move(file)), refused_(std::move(refused)),
+      version_(std::move(version)), design_(std::move(design)),
+      seed_(options_.Seed.value_or(ClockSeed())), engine_(seed_) {
+    if (design_.empty()) {
+        arms_.push_back({nullptr, options_.Choice.Kind, seed_, nullptr, 0});
+        return;
+    }
+    // Each condition's procedure draws from a seed of its own, taken from
+    // the session's in the design's order.
+    for (const Condition& condition : design_)
+        arms_.push_back({&condition, KindNamed(condition.Procedure).value_or(options_.Choice.Kind),
+                         static_cast<std::uint32_t>(engine_()), nullptr, 0});
+}
+
+bool ChoiceSession::Finished() const {
+    for (const Arm& arm : arms_)
+        if (!arm.Done())
+            return false;
+    return true;
+}
+
+const stimulus::FigureDescription& ChoiceSession::NextFigure() {
+    if (design_.empty())
+        return stimulus::DefaultFigure();
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < arms_.size(); ++i)
+        if (!arms_[i].Done())
+            open.push_back(i);
+    if (!open.empty())
+        arm_ = open[UniformBetween(engine_, 0, static_cast<std::uint32_t>(open.size() - 1))];
+    return arms_[arm_].Design->Figure;
+}
 
 std::string ChoiceRecordHeader(const SessionOptions& options) {
     return record::ChoiceHeaderLine(!options.DesignPath.empty(),
@@ -22,20 +51,23 @@ ChoiceTiming ChoiceSession::Timing() const {
 }
 
 ChoiceStart ChoiceSession::ChoiceStarted(const TrialStart& start) {
-    if (!procedure_) {
-        auto made = MakeProcedure(options_.Choice, start.BaseRadius, seed_);
+    Arm& arm = arms_[arm_];
+    if (!arm.Made) {
+        auto made = MakeProcedure(options_.Choice, arm.Kind, start.BaseRadius, arm.Seed);
         if (auto* refusal = std::get_if<std::string>(&made))
-            return {0, *refusal};
-        procedure_ = std::move(std::get<std::unique_ptr<Procedure>>(made));
-        baseRadius_ = start.BaseRadius;
+            return {0, arm.Design ? text::Fill(text::translate("ptalvik", "condition %1: %2"),
+                                               {arm.Design->Name, *refusal})
+                                  : *refusal};
+        arm.Made = std::move(std::get<std::unique_ptr<Procedure>>(made));
+        arm.BaseRadius = start.BaseRadius;
     }
     // The levels were made pixels for the first trial's screen.
-    if (start.BaseRadius != baseRadius_)
+    if (start.BaseRadius != arm.BaseRadius)
         return {0, text::Fill(text::translate("ptalvik", "the screen changed during the session: "
                                                          "its reference radius is %1 px, not "
                                                          "the %2 px the levels were made for"),
-                              {std::to_string(start.BaseRadius), std::to_string(baseRadius_)})};
-    const Offer offer = procedure_->Next();
+                              {std::to_string(start.BaseRadius), std::to_string(arm.BaseRadius)})};
+    const Offer offer = arm.Made->Next();
     current_ = ChoiceRecord{};
     current_.Participant = options_.Participant;
     current_.Session = options_.Session;
@@ -52,7 +84,11 @@ ChoiceStart ChoiceSession::ChoiceStarted(const TrialStart& start) {
     current_.Platform = start.Screen.Platform;
     current_.Seed = seed_;
     current_.Version = version_;
-    current_.Procedure = procedure_->Name();
+    current_.Procedure = arm.Made->Name();
+    if (arm.Design) {
+        const auto cells = DesignCells(*arm.Design);
+        current_.DesignCells.assign(cells.begin(), cells.end());
+    }
     current_.Staircase = offer.Staircase;
     current_.TestOffset = offer.Offset;
     if (options_.Choice.ExposureMs > 0)
@@ -65,16 +101,18 @@ ChoiceStart ChoiceSession::ChoiceStarted(const TrialStart& start) {
 TrialEnd ChoiceSession::Answered(stimulus::Side larger, std::optional<std::int64_t> shownMs) {
     using namespace std::chrono;
     current_.ResponseMs = duration_cast<milliseconds>(steady_clock::now() - startedAt_).count();
-    // The default figure's adjustable circle stands on the left.
-    const bool adjustableLeft = true;
-    const std::int32_t adjustable = 2 * (baseRadius_ + current_.TestOffset);
-    current_.LeftDiameter = adjustableLeft ? adjustable : 2 * baseRadius_;
-    current_.RightDiameter = adjustableLeft ? 2 * baseRadius_ : adjustable;
+    Arm& arm = arms_[arm_];
+    const bool adjustableLeft =
+        !arm.Design || arm.Design->Figure.ReferenceSide == stimulus::Side::Right;
+    const std::int32_t reference = 2 * arm.BaseRadius;
+    const std::int32_t adjustable = 2 * (arm.BaseRadius + current_.TestOffset);
+    current_.LeftDiameter = adjustableLeft ? adjustable : reference;
+    current_.RightDiameter = adjustableLeft ? reference : adjustable;
     current_.AnsweredLeft = larger == stimulus::Side::Left;
     if (current_.ExposureMs)
         current_.ShownMs = shownMs;
     const bool adjustableLarger = current_.AnsweredLeft == adjustableLeft;
-    const Outcome outcome = procedure_->Take(adjustableLarger);
+    const Outcome outcome = arm.Made->Take(adjustableLarger);
     current_.Reversal = outcome.Reversal;
     current_.Estimate = outcome.Estimate;
     ++answered_;
@@ -86,20 +124,12 @@ TrialEnd ChoiceSession::Answered(stimulus::Side larger, std::optional<std::int64
     if (why.empty()) {
         ++recorded_;
     } else {
-        const std::vector<std::string> what = {std::to_string(current_.Trial), file_.Path(), why};
-        const std::string lost = text::Fill(
-            text::translate("ptalvik",
-                            "trial %1 could not be recorded in %2: %3. Its row, to add by hand:"),
-            what);
-        std::fprintf(stderr, "ptalvik: %s\n%s", lost.c_str(), row.c_str());
-        std::fflush(stderr);
-        end.Error = text::Fill(text::translate("ptalvik", "Trial %1 could not be recorded in %2: "
-                                                          "%3. Its row has been written to "
-                                                          "standard error"),
-                               what);
+        RefusedRows::Told told = refused_.Refused(current_.Trial, why, row);
+        end.Error = std::move(told.Error);
+        end.ErrorDetails = std::move(told.Details);
     }
     end.TrialsRecorded = recorded_;
-    end.SessionComplete = procedure_->Finished();
+    end.SessionComplete = Finished();
     return end;
 }
 
@@ -108,7 +138,8 @@ std::string ChoiceSession::EndSummary() const {
                                                  "larger in %2\n"),
                       {std::to_string(answered_), std::to_string(judgedAdjustable_)}) +
            text::Fill(text::translate("ptalvik", "Rows recorded in %1: %2 of %3\n"),
-                      {file_.Path(), std::to_string(recorded_), std::to_string(answered_)});
+                      {file_.Path(), std::to_string(recorded_), std::to_string(answered_)}) +
+           refused_.SummaryLines();
 }
 
 } // namespace session

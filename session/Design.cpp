@@ -2,6 +2,7 @@
 
 #include "Label.h"
 #include "stimulus/FigureFit.h"
+#include "translations/Translate.h"
 
 #include <cmath>
 #include <fstream>
@@ -41,19 +42,24 @@ std::string Shown(std::string_view text) {
     return shown + (text.size() > 40 ? "...'" : "'");
 }
 
-// A factor within (lowest, highest], or [lowest, highest] where `zero` is
-// allowed.
+// A factor within (0, highest], or [0, highest] where `zero` is allowed.
 using Setter = std::function<std::string(FigureDescription&, std::string_view)>;
 
-Setter FactorSetter(Factor FigureDescription::*member, const char* lowest, double highest,
-                    bool zeroAllowed) {
+Setter FactorSetter(Factor FigureDescription::*member, double highest, bool zeroAllowed) {
     return [=](FigureDescription& figure, std::string_view text) -> std::string {
         const std::optional<Factor> factor = stimulus::ReadFactor(text);
         const double value =
             factor ? std::ldexp(static_cast<double>(factor->Mantissa), factor->Exponent) : -1;
+        const std::vector<std::string> values = {std::to_string(int(highest)), Shown(text)};
         if (!factor || value > highest || (value == 0 && !zeroAllowed))
-            return std::string("must be a decimal number ") + lowest + " to " +
-                   std::to_string(int(highest)) + " (as 2.7), not " + Shown(text);
+            return zeroAllowed
+                       ? text::Fill(text::translate("ptalvik", "must be a decimal number from 0 to "
+                                                               "%1 (as 2.7), not %2"),
+                                    values)
+                       : text::Fill(text::translate("ptalvik",
+                                                    "must be a decimal number above 0 to "
+                                                    "%1 (as 2.7), not %2"),
+                                    values);
         figure.*member = *factor;
         return {};
     };
@@ -62,8 +68,9 @@ Setter FactorSetter(Factor FigureDescription::*member, const char* lowest, doubl
 Setter CountSetter(int FigureDescription::*member) {
     return [=](FigureDescription& figure, std::string_view text) -> std::string {
         if (text.size() != 1 || text[0] < '0' || text[0] > '0' + stimulus::kMostRingCircles)
-            return std::string("must be a whole number from 0 to ") +
-                   std::to_string(stimulus::kMostRingCircles) + ", not " + Shown(text);
+            return text::Fill(
+                text::translate("ptalvik", "must be a whole number from 0 to %1, not %2"),
+                {std::to_string(stimulus::kMostRingCircles), Shown(text)});
         figure.*member = text[0] - '0';
         return {};
     };
@@ -71,7 +78,8 @@ Setter CountSetter(int FigureDescription::*member) {
 
 std::string SetSide(FigureDescription& figure, std::string_view text) {
     if (text != "right" && text != "left")
-        return std::string("must be right or left, not ") + Shown(text);
+        return text::Fill(text::translate("ptalvik", "must be right or left, not %1"),
+                          {Shown(text)});
     figure.ReferenceSide = text == "right" ? stimulus::Side::Right : stimulus::Side::Left;
     return {};
 }
@@ -82,14 +90,22 @@ const std::vector<std::pair<std::string_view, Setter>>& Parameters() {
     static const std::vector<std::pair<std::string_view, Setter>> parameters = {
         {"reference_side", SetSide},
         {"reference_ring_count", CountSetter(&D::ReferenceRingCount)},
-        {"reference_ring_distance", FactorSetter(&D::ReferenceRingDistance, "above 0", 10, false)},
-        {"reference_ring_radius", FactorSetter(&D::ReferenceRingRadius, "above 0", 5, false)},
+        {"reference_ring_distance", FactorSetter(&D::ReferenceRingDistance, 10, false)},
+        {"reference_ring_radius", FactorSetter(&D::ReferenceRingRadius, 5, false)},
         {"adjustable_ring_count", CountSetter(&D::AdjustableRingCount)},
-        {"adjustable_ring_gap", FactorSetter(&D::AdjustableRingGap, "from 0", 10, true)},
-        {"adjustable_ring_radius", FactorSetter(&D::AdjustableRingRadius, "above 0", 5, false)},
-        {"base_radius_factor", FactorSetter(&D::BaseRadiusFactor, "above 0", 2, false)},
+        {"adjustable_ring_gap", FactorSetter(&D::AdjustableRingGap, 10, true)},
+        {"adjustable_ring_radius", FactorSetter(&D::AdjustableRingRadius, 5, false)},
+        {"base_radius_factor", FactorSetter(&D::BaseRadiusFactor, 2, false)},
     };
     return parameters;
+}
+
+// The columns a design may have, for a message.
+std::string ColumnNames() {
+    std::string names = "condition";
+    for (const auto& [name, setter] : Parameters())
+        names.append(", ").append(name);
+    return names + ", procedure";
 }
 
 const Setter* SetterOf(std::string_view column) {
@@ -105,9 +121,10 @@ class Reader {
 
     std::variant<std::vector<Condition>, std::string> Read(std::string_view text) {
         if (text.size() > kLargestDesignFile)
-            return path_ + ": larger than " + std::to_string(kLargestDesignFile) +
-                   " bytes; a design has at most " + std::to_string(kMostConditions) +
-                   " conditions";
+            return text::Fill(
+                text::translate("ptalvik", "%1: larger than %2 bytes; a design has at "
+                                           "most %3 conditions"),
+                {path_, std::to_string(kLargestDesignFile), std::to_string(kMostConditions)});
         // A spreadsheet's byte-order mark and line ends.
         if (text.substr(0, 3) == "\xEF\xBB\xBF")
             text.remove_prefix(3);
@@ -124,14 +141,18 @@ class Reader {
         while (!lines.empty() && lines.back().empty())
             lines.pop_back();
         if (lines.empty())
-            return path_ + ": empty; a design needs a header line and one condition a line";
+            return text::Fill(text::translate("ptalvik",
+                                              "%1: empty; a design needs a header line and "
+                                              "one condition a line"),
+                              {path_});
         if (std::string error = ReadHeader(lines[0]); !error.empty())
             return error;
         if (lines.size() == 1)
-            return At(1, 1, "no condition below the header line");
+            return At(1, 1, text::translate("ptalvik", "no condition below the header line"));
         if (lines.size() - 1 > kMostConditions)
             return At(kMostConditions + 2, 1,
-                      std::string("more than ") + std::to_string(kMostConditions) + " conditions");
+                      text::Fill(text::translate("ptalvik", "more than %1 conditions"),
+                                 {std::to_string(kMostConditions)}));
         std::vector<Condition> conditions;
         for (std::size_t i = 1; i < lines.size(); ++i) {
             auto condition = ReadCondition(lines[i], i + 1, conditions);
@@ -151,19 +172,20 @@ class Reader {
         header_ = CellsOf(line);
         std::set<std::string_view> seen;
         for (const Cell& cell : header_) {
-            if (cell.Text != "condition" && !SetterOf(cell.Text))
-                return At(1, cell.Column,
-                          std::string("unknown column ") + Shown(cell.Text) +
-                              "; the columns are condition, " +
-                              "reference_side, reference_ring_count, reference_ring_distance, " +
-                              "reference_ring_radius, adjustable_ring_count, " +
-                              "adjustable_ring_gap, adjustable_ring_radius, base_radius_factor");
+            if (cell.Text != "condition" && cell.Text != "procedure" && !SetterOf(cell.Text))
+                return At(
+                    1, cell.Column,
+                    text::Fill(text::translate("ptalvik", "unknown column %1; the columns are %2"),
+                               {Shown(cell.Text), ColumnNames()}));
             if (!seen.insert(cell.Text).second)
                 return At(1, cell.Column,
-                          std::string("column ") + std::string(cell.Text) + " given twice");
+                          text::Fill(text::translate("ptalvik", "column %1 given twice"),
+                                     {std::string(cell.Text)}));
         }
         if (!seen.count("condition"))
-            return At(1, 1, "no condition column: each condition needs a name");
+            return At(
+                1, 1,
+                text::translate("ptalvik", "no condition column: each condition needs a name"));
         return {};
     }
 
@@ -172,15 +194,18 @@ class Reader {
         const std::vector<Cell> cells = CellsOf(line);
         if (cells.size() != header_.size())
             return At(number, cells.size() > header_.size() ? cells[header_.size()].Column : 1,
-                      std::to_string(cells.size()) + " values, not one for each of the " +
-                          std::to_string(header_.size()) + " columns");
-        Condition condition{{}, stimulus::DefaultFigure()};
+                      text::Fill(text::translate("ptalvik",
+                                                 "%1 values, not one for each of the %2 columns"),
+                                 {std::to_string(cells.size()), std::to_string(header_.size())}));
+        Condition condition{{}, stimulus::DefaultFigure(), {}};
         for (std::size_t i = 0; i < cells.size(); ++i) {
             const std::string_view column = header_[i].Text;
             const std::string_view value = cells[i].Text;
             std::string error;
             if (column == "condition")
                 error = ReadName(value, before, condition.Name);
+            else if (column == "procedure")
+                error = ReadProcedure(value, condition.Procedure);
             else
                 error = (*SetterOf(column))(condition.Figure, value);
             if (!error.empty())
@@ -189,22 +214,37 @@ class Reader {
         if (const std::string why = stimulus::WhyFiguresDoNotFit(
                 condition.Figure, kSmallestScreenWidth, kSmallestScreenHeight);
             !why.empty())
-            return At(number, 1,
-                      "condition " + condition.Name + " does not fit a screen of " +
-                          std::to_string(kSmallestScreenWidth) + " x " +
-                          std::to_string(kSmallestScreenHeight) + " pixels: " + why);
+            return At(
+                number, 1,
+                text::Fill(text::translate("ptalvik", "condition %1 does not fit a screen of %2 "
+                                                      "x %3 pixels: %4"),
+                           {condition.Name, std::to_string(kSmallestScreenWidth),
+                            std::to_string(kSmallestScreenHeight), why}));
         return condition;
+    }
+
+    static std::string ReadProcedure(std::string_view value, std::string& procedure) {
+        if (!value.empty() && value != "constant" && value != "staircase" && value != "psi")
+            return text::Fill(text::translate("ptalvik",
+                                              "must be constant, staircase, psi or empty "
+                                              "(the session's), not %1"),
+                              {Shown(value)});
+        procedure = std::string(value);
+        return {};
     }
 
     static std::string ReadName(std::string_view value, const std::vector<Condition>& before,
                                 std::string& name) {
         if (!IsLabel(value))
-            return std::string("must be 1 to 64 letters, digits, '-', '_' or '.', beginning "
-                               "with a letter or digit, not ") +
-                   Shown(value);
+            return text::Fill(text::translate("ptalvik",
+                                              "must be 1 to 64 letters, digits, '-', '_' "
+                                              "or '.', beginning with a letter or digit, "
+                                              "not %1"),
+                              {Shown(value)});
         for (const Condition& condition : before)
             if (condition.Name == value)
-                return std::string(value) + " names an earlier condition too";
+                return text::Fill(text::translate("ptalvik", "%1 names an earlier condition too"),
+                                  {std::string(value)});
         name = std::string(value);
         return {};
     }
@@ -223,12 +263,12 @@ std::variant<std::vector<Condition>, std::string> ReadDesign(std::string_view te
 std::variant<std::vector<Condition>, std::string> LoadDesign(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        return "cannot read the design " + path;
+        return text::Fill(text::translate("ptalvik", "cannot read the design %1"), {path});
     std::string text;
     text.resize(kLargestDesignFile + 1);
     file.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (file.bad())
-        return "cannot read the design " + path;
+        return text::Fill(text::translate("ptalvik", "cannot read the design %1"), {path});
     text.resize(static_cast<std::size_t>(file.gcount()));
     return ReadDesign(text, path);
 }

@@ -16,6 +16,9 @@ namespace session {
 struct Condition {
     std::string Name;
     stimulus::FigureDescription Figure;
+    // From an optional `procedure` column: constant, staircase or psi, the
+    // forced-choice procedure of this condition; empty: the session's.
+    std::string Procedure;
 };
 
 inline constexpr std::size_t kMostConditions = 100;

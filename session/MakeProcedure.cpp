@@ -51,19 +51,22 @@ std::variant<std::vector<std::int32_t>, std::string> StepPixels(const std::vecto
 
 } // namespace
 
-std::variant<std::unique_ptr<Procedure>, std::string>
-MakeProcedure(const ChoiceOptions& options, std::int32_t baseRadius, std::uint32_t seed) {
+std::variant<std::unique_ptr<Procedure>, std::string> MakeProcedure(const ChoiceOptions& options,
+                                                                    ProcedureKind kind,
+                                                                    std::int32_t baseRadius,
+                                                                    std::uint32_t seed) {
     auto levels = LevelPixels(options.Levels, baseRadius);
     if (auto* error = std::get_if<std::string>(&levels))
         return std::move(*error);
     const auto& offsets = std::get<std::vector<std::int32_t>>(levels);
-    switch (options.Kind) {
+    const auto [lowest, highest] = std::minmax_element(offsets.begin(), offsets.end());
+    switch (kind) {
     case ProcedureKind::Constant:
         return std::make_unique<ConstantStimuli>(offsets, options.Repeat, seed);
     case ProcedureKind::Staircase: {
         StaircaseSettings settings;
-        settings.StartBelow = offsets[0];
-        settings.StartAbove = offsets[1];
+        settings.StartBelow = *lowest;
+        settings.StartAbove = *highest;
         for (auto [steps, into] : {std::pair{&options.UpSteps, &settings.UpSteps},
                                    {&options.DownSteps, &settings.DownSteps}}) {
             auto pixels = StepPixels(*steps, baseRadius);
@@ -77,7 +80,6 @@ MakeProcedure(const ChoiceOptions& options, std::int32_t baseRadius, std::uint32
         return std::make_unique<Staircase>(std::move(settings), seed);
     }
     case ProcedureKind::Psi: {
-        const auto [lowest, highest] = std::minmax_element(offsets.begin(), offsets.end());
         if (*lowest == *highest)
             return text::Fill(text::translate("ptalvik", "the levels of psi all round to %1 px "
                                                          "on this screen: give a wider range"),

@@ -10,10 +10,14 @@
 
 namespace session {
 
-// A level that would leave the adjustable circle less than one pixel of
+// `kind` is options.Kind, or a design condition's own. A staircase starts
+// from the lowest level and the highest; psi chooses between them. A level
+// that would leave the adjustable circle less than one pixel of
 // radius, or a step that rounds to no pixel, is refused: the message (one
 // line) says which and why.
-std::variant<std::unique_ptr<Procedure>, std::string>
-MakeProcedure(const ChoiceOptions& options, std::int32_t baseRadius, std::uint32_t seed);
+std::variant<std::unique_ptr<Procedure>, std::string> MakeProcedure(const ChoiceOptions& options,
+                                                                    ProcedureKind kind,
+                                                                    std::int32_t baseRadius,
+                                                                    std::uint32_t seed);
 
 } // namespace session

@@ -4,14 +4,13 @@
 #include "translations/Translate.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace session {
 
-RecordedSession::RecordedSession(SessionOptions options, RecordFile file, std::string version,
-                                 std::vector<Condition> design)
-    : options_(std::move(options)), file_(std::move(file)), version_(std::move(version)),
-      design_(std::move(design)) {
+RecordedSession::RecordedSession(SessionOptions options, RecordFile file, RefusedRows refused,
+                                 std::string version, std::vector<Condition> design)
+    : options_(std::move(options)), file_(std::move(file)), refused_(std::move(refused)),
+      version_(std::move(version)), design_(std::move(design)) {
     if (options_.RandomStarts)
         options_.Seed = options_.Seed.value_or(ClockSeed());
     if (!design_.empty()) {
@@ -96,18 +95,9 @@ TrialEnd RecordedSession::TrialShown(std::int32_t finalOffset) {
     if (why.empty()) {
         ++recorded_;
     } else {
-        const std::vector<std::string> what = {std::to_string(current_.Trial), file_.Path(), why};
-        // The one copy of the row left: whole, on a line of its own.
-        const std::string lost = text::Fill(
-            text::translate("ptalvik",
-                            "trial %1 could not be recorded in %2: %3. Its row, to add by hand:"),
-            what);
-        std::fprintf(stderr, "ptalvik: %s\n%s", lost.c_str(), row.c_str());
-        std::fflush(stderr);
-        end.Error = text::Fill(text::translate("ptalvik", "Trial %1 could not be recorded in %2: "
-                                                          "%3. Its row has been written to "
-                                                          "standard error"),
-                               what);
+        RefusedRows::Told told = refused_.Refused(current_.Trial, why, row);
+        end.Error = std::move(told.Error);
+        end.ErrorDetails = std::move(told.Details);
     }
     end.TrialsRecorded = recorded_;
     end.SessionComplete = options_.Trials > 0 && static_cast<int>(ended_.size()) >= options_.Trials;
@@ -117,7 +107,8 @@ TrialEnd RecordedSession::TrialShown(std::int32_t finalOffset) {
 std::string RecordedSession::EndSummary() const {
     return Summary(ended_) +
            text::Fill(text::translate("ptalvik", "Rows recorded in %1: %2 of %3\n"),
-                      {file_.Path(), std::to_string(recorded_), std::to_string(ended_.size())});
+                      {file_.Path(), std::to_string(recorded_), std::to_string(ended_.size())}) +
+           refused_.SummaryLines();
 }
 
 } // namespace session

@@ -31,7 +31,8 @@ enum class Press { Smaller, Larger, Refused };
 struct TrialEnd {
     bool SessionComplete = false; // no further trial: GO stays away
     int TrialsRecorded = 0;
-    std::string Error; // empty: the row is on the disk
+    std::string Error;        // empty: the row is on the disk
+    std::string ErrorDetails; // beneath the error, to be copied: a row kept nowhere
 };
 
 class TrialEvents {

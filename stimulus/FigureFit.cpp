@@ -1,6 +1,7 @@
 #include "FigureFit.h"
 
 #include "Geometry.h"
+#include "translations/Translate.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,11 +43,11 @@ std::string WhyFiguresDoNotFit(const FigureDescription& figure, std::int32_t wid
     const Box reference = BoundsOf(ReferenceFigure(figure, layout), layout.PenWidth);
     const Box adjustable = BoundsOf(AdjustableFigure(figure, layout, 0), layout.PenWidth);
     if (!Inside(reference, width, height, layout.TextHeight))
-        return "the reference figure reaches beyond the screen";
+        return text::translate("ptalvik", "the reference figure reaches beyond the screen");
     if (!Inside(adjustable, width, height, layout.TextHeight))
-        return "the adjustable figure reaches beyond the screen";
+        return text::translate("ptalvik", "the adjustable figure reaches beyond the screen");
     if (!Apart(reference, adjustable))
-        return "the two figures overlap";
+        return text::translate("ptalvik", "the two figures overlap");
     return {};
 }
 

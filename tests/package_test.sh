@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package and handles it as a lab machine would: lintian
 # and the AppStream validator find nothing to object to, apt installs it,
-# the three installed programs run, the desktop entry is valid, man knows
+# the installed programs run, the desktop entries are valid, man knows
 # their pages, and apt purge leaves no file of it behind.
 #
 # It installs into this machine (as root, or through sudo), so only one run
@@ -136,7 +136,7 @@ out=$(ptalvik-report --version) || fail "ptalvik-report --version failed"
 [[ $out == "ptalvik-report $version" ]] || fail "ptalvik-report --version said '$out'"
 records=("$PWD"/docs/sample-class/*.csv)
 (cd "$work/scratch" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
-  ptalvik-report --plot class.png "${records[@]}" >table.txt) ||
+  ptalvik-report --language en --plot class.png "${records[@]}" >table.txt) ||
   fail "ptalvik-report could not report on the sample class"
 grep -q '^mean of 6 participants ' "$work/scratch/table.txt" || fail "ptalvik-report printed no pooled row"
 [[ $(identify -format '%m' "$work/scratch/class.png") == PNG ]] || fail "ptalvik-report drew no PNG"
@@ -150,18 +150,22 @@ XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=offscreen timeout 3 ptalvik >/dev/null 2>"
   fail "the installed ptalvik ended by itself, status $status"
 }
 
-entry=/usr/share/applications/ptalvik.desktop
-report=$(desktop-file-validate "$entry" 2>&1) || fail "invalid desktop entry: $report"
-[[ -z $report ]] || fail "desktop entry has hints: $report"
+for name in ptalvik ptalvik-session ptalvik-results; do
+  entry=/usr/share/applications/$name.desktop
+  report=$(desktop-file-validate "$entry" 2>&1) || fail "invalid desktop entry $name: $report"
+  [[ -z $report ]] || fail "desktop entry $name has hints: $report"
+done
+out=$(ptalvik-results --version) || fail "ptalvik-results --version failed"
+[[ $out == "ptalvik-results $version" ]] || fail "ptalvik-results --version said '$out'"
 appstreamcli validate --no-net "/$metainfo" >/dev/null || fail "installed metainfo invalid"
 
 "${sudo_cmd[@]}" mandb -q
 apropos=$(man -k ptalvik)
-for page in 'ptalvik (1)' 'ptalvik-render (1)' 'ptalvik-report (1)'; do
+for page in 'ptalvik (1)' 'ptalvik-render (1)' 'ptalvik-report (1)' 'ptalvik-results (1)'; do
   grep -qF "$page" <<<"$apropos" || fail "man -k ptalvik does not list $page: $apropos"
 done
 # Each tool's page covers every option its --help lists.
-for tool in ptalvik-render ptalvik-report; do
+for tool in ptalvik-render ptalvik-report ptalvik-results; do
   page=$(LC_ALL=C MANWIDTH=200 man -P cat "$tool" 2>/dev/null)
   for option in $("$tool" --help | grep -o -- '--[a-z]\+' | sort -u); do
     grep -qF -- "$option" <<<"$page" || fail "$tool(1) does not mention $option"

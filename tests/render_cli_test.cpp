@@ -71,6 +71,9 @@ class RenderCliTest : public QObject {
     }
 
   private slots:
+    // The messages compared below are the English ones.
+    void initTestCase() { qputenv("PTALVIK_LANGUAGE", "en"); }
+
     void layoutMatchesTheGeometry_data() {
         QTest::addColumn<QString>("size");
         QTest::addColumn<int>("offset");

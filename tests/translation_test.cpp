@@ -7,6 +7,7 @@
 #include "report/Formats.h"
 #include "report/Grouping.h"
 #include "report/RecordFile.h"
+#include "report/TerminalWidth.h"
 #include "session/RecordColumns.h"
 #include "session/RecordFile.h"
 #include "session/SessionOptions.h"
@@ -16,8 +17,10 @@
 #include "tests/support/RunningProgram.h"
 #include "tests/support/Texts.h"
 #include "translations/Language.h"
+#include "window/Texts.h"
 #include "window/UTalvik.h"
 
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -39,6 +42,40 @@ void Marked(const std::string& text) {
 void EveryLineMarked(const std::string& text) {
     for (const QString& line : QString::fromStdString(text).split(u'\n', Qt::SkipEmptyParts))
         QVERIFY2(line.startsWith(kMark), qPrintable(line));
+}
+
+// Speaks `language` from here to the end of the scope, then the marks again.
+struct Speaking {
+    explicit Speaking(const char* language) {
+        std::vector<std::string> arguments = {"--language", language};
+        SetUpLanguage(arguments);
+    }
+    ~Speaking() {
+        std::vector<std::string> arguments = {"--language", "qps"};
+        SetUpLanguage(arguments);
+    }
+};
+
+QString Help(const QString& program, const QString& language) {
+    QProcess process;
+    process.start(program, {QStringLiteral("--language"), language, QStringLiteral("--help")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// Each option line of a --help text ("  --trials N  end the session ..."), by
+// what it begins with, to the terminal column its description starts at.
+QMap<QString, std::size_t> DescriptionColumns(const QString& help) {
+    static const QRegularExpression option(QStringLiteral("^(  -\\S.*?)  +\\S"));
+    QMap<QString, std::size_t> columns;
+    for (const QString& line : help.split(u'\n')) {
+        const QRegularExpressionMatch match = option.match(line);
+        if (match.hasMatch())
+            columns[match.captured(1)] =
+                report::TerminalWidth(line.left(match.capturedEnd() - 1).toStdString());
+    }
+    return columns;
 }
 
 } // namespace
@@ -195,6 +232,47 @@ class TranslationTest : public QObject {
                      "a group's row");
         for (const QString& line : lines)
             QVERIFY2(line.startsWith(kMark), qPrintable(line));
+    }
+
+    // The window's Japanese is its original, every space included.
+    void theWindowsJapaneseIsTheOriginal() {
+        const Speaking japanese("ja");
+        QCOMPARE(PromptText(), kPrompt);
+        QCOMPARE(InstructionLine(), kInstructionLine);
+        QCOMPARE(LeftDiameterText() + QStringLiteral("120") + PixelsText() + RightDiameterText() +
+                     QStringLiteral("128") + PixelsText(),
+                 ResultLine(120, 128));
+        QCOMPARE(
+            SessionEndText() + QStringLiteral("1") + PressExitText(),
+            QStringLiteral("セッション終了     記録した試行数 = 1     Exitボタンを押して下さい"));
+    }
+
+    // Each program's --help in Japanese: no run of English words left, every
+    // option of the English one named, each description in the English
+    // one's column of a terminal (a Japanese character takes two), no line
+    // wider than 80 columns.
+    void theHelpInJapanese_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("ptalvik") << QStringLiteral(PTALVIK_COMMAND);
+        QTest::newRow("ptalvik-render") << QStringLiteral(PTALVIK_RENDER_COMMAND);
+        QTest::newRow("ptalvik-report") << QStringLiteral(PTALVIK_REPORT_COMMAND);
+    }
+    void theHelpInJapanese() {
+        QFETCH(QString, program);
+        const QString english = Help(program, QStringLiteral("en"));
+        const QString japanese = Help(program, QStringLiteral("ja"));
+        QVERIFY(!english.isEmpty() && !japanese.isEmpty() && japanese != english);
+        static const QRegularExpression words(
+            QStringLiteral("\\b[A-Za-z][a-z']+( [a-z']+){2,}\\b"));
+        for (const QString& line : japanese.split(u'\n')) {
+            QVERIFY2(!words.match(line).hasMatch(), qPrintable(line));
+            QVERIFY2(report::TerminalWidth(line.toStdString()) <= 80, qPrintable(line));
+        }
+        static const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
+        for (const QRegularExpressionMatch& match : option.globalMatch(english))
+            QVERIFY2(japanese.contains(match.captured()), qPrintable(match.captured()));
+        const QMap<QString, std::size_t> columns = DescriptionColumns(english);
+        QCOMPARE(DescriptionColumns(japanese), columns);
     }
 
     // Its refusals: the file's name and line lead, the words are marked, the

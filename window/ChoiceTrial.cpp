@@ -26,6 +26,13 @@ QTimer* ExposureTimer = nullptr;
 
 } // namespace
 
+void TForm1::ResetChoiceTrials() {
+    State = ChoiceState::Waiting;
+    ShownMs.reset();
+    Answered = 0;
+    ExposureTimer = nullptr; // the old form's child, gone with it
+}
+
 void TForm1::StartChoiceTrial() {
     GOButton->SetVisible(false); // the focus goes to the form, where the arrows arrive
     MsgLabel->SetVisible(false);
@@ -131,7 +138,7 @@ void TForm1::AnswerChoice(stimulus::Side Larger) {
     AfterAnswer(end);
     Update();
     if (!end.Error.empty())
-        ShowException(std::runtime_error(end.Error));
+        ShowException(EDetailed(end.Error, end.ErrorDetails));
     if (State == ChoiceState::Between && !GOButton->Visible())
         QTimer::singleShot(ChoiceSessionEvents->Timing().BlankMs, Qt::PreciseTimer, this,
                            [this] { CallHandler([this] { StartChoiceTrial(); }); });
@@ -150,7 +157,8 @@ void TForm1::AfterAnswer(const session::TrialEnd& End) {
         Canvas->TextOut(ExitButton->Width(), 2 * ExitButton->Height(), BreakText());
         GOButton->SetTop(4 * ExitButton->Height());
         GOButton->SetLeft(0);
+        // The form keeps the focus, as after Show: an arrow key would move
+        // it from GO to Exit, and Enter would then end the program.
         GOButton->SetVisible(true);
-        GOButton->SetFocus();
     }
 }

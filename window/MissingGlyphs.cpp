@@ -39,24 +39,32 @@ QString ButtonCaptions() {
 } // namespace
 
 void WarnOfTextsNotShown(const QString& face) {
+    // Named in English here, looked up in the language chosen below.
     const QList<QPair<QString, QString>> texts = {
-        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the prompt")), PromptText()},
-        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the key instructions")), InstructionLine()},
-        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the answer keys")),
+        {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the prompt")), PromptText()},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the key instructions")), InstructionLine()},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the answer keys")),
          ChoiceInstructionLine() + BreakText()},
-        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the result line")),
+        {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the result line")),
          LeftDiameterText() + PixelsText() + RightDiameterText()},
-        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the end of a session")),
+        {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the end of a session")),
          SessionEndText() + PressExitText()},
-        {MessageText(QT_TRANSLATE_NOOP("ptalvik", "the buttons")), ButtonCaptions()},
+        {QStringLiteral(QT_TRANSLATE_NOOP("ptalvik", "the buttons")), ButtonCaptions()},
     };
     const QStringList missing = TextsNotShown(face, texts);
     if (missing.isEmpty())
         return;
-    const std::string message = text::Fill(
-        text::translate("ptalvik", "no installed font shows the characters of %1; they cannot "
-                                   "be read. The Debian package fonts-ipafont-gothic brings a "
-                                   "face that shows them."),
-        {missing.join(QStringLiteral(", ")).toStdString()});
+    const char* complaint = QT_TRANSLATE_NOOP(
+        "ptalvik", "no installed font shows the characters of %1; they cannot be read. The "
+                   "Debian package fonts-ipafont-gothic brings a face that shows them.");
+    QStringList named;
+    for (const QString& name : missing)
+        named << MessageText(name.toUtf8().constData());
+    std::string message = text::Fill(text::translate("ptalvik", complaint),
+                                     {named.join(QStringLiteral(", ")).toStdString()});
+    // A desktop without a face for the window's language most likely has a
+    // terminal without one too: the complaint is then said in English.
+    if (!TextsNotShown(face, {{QString(), QString::fromStdString(message)}}).isEmpty())
+        message = text::Fill(complaint, {missing.join(QStringLiteral(", ")).toStdString()});
     std::fprintf(stderr, "ptalvik: %s\n", message.c_str());
 }

@@ -2,6 +2,7 @@
 
 #include "ScreenFacts.h"
 #include "TrialScene.h"
+#include "forms/Exceptions.h"
 #include "stimulus/FigureDrawing.h"
 
 #include <QScreen>
@@ -53,6 +54,7 @@ void TellSession(session::Press press) {
 } // namespace
 
 TForm1::TForm1() {
+    ResetChoiceTrials();
     RegisterField(QStringLiteral("MsgLabel"), MsgLabel);
     RegisterField(QStringLiteral("GOButton"), GOButton);
     RegisterField(QStringLiteral("ExitButton"), ExitButton);
@@ -167,7 +169,7 @@ void TForm1::TellSessionOfShow() {
                         SessionEndText() + IntToStr(end.TrialsRecorded) + PressExitText());
     }
     if (!end.Error.empty())
-        throw std::runtime_error(end.Error);
+        throw EDetailed(end.Error, end.ErrorDetails);
 }
 
 void TForm1::RedrawAdjustableFigure(std::int32_t NewOffset) {

@@ -37,6 +37,7 @@ class TForm1 : public TForm {
     void RedrawAdjustableFigure(std::int32_t NewOffset);
     void TellSessionOfShow();
     // ChoiceTrial.cpp: the trials of a forced-choice session.
+    static void ResetChoiceTrials(); // a new window starts with none
     void StartChoiceTrial();
     void AnswerChoice(stimulus::Side Larger);
     void EndExposure();

@@ -34,6 +34,15 @@ void AttachParentConsole() {
         std::freopen("CONOUT$", "w", stderr);
 }
 
+bool ErrorsReachSomeone() {
+    // The C stream's own handle: AttachParentConsole may have reopened it
+    // on the console without the process's standard handle changing.
+    const intptr_t stream = _get_osfhandle(_fileno(stderr));
+    if (stream == -1 || stream == -2)
+        return false;
+    return GetFileType(reinterpret_cast<HANDLE>(stream)) != FILE_TYPE_UNKNOWN;
+}
+
 void UseUtf8Output() {
     previousCodePage = GetConsoleOutputCP();
     if (previousCodePage != 0 && previousCodePage != CP_UTF8 && SetConsoleOutputCP(CP_UTF8))

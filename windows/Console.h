@@ -11,3 +11,9 @@ void AttachParentConsole();
 // through untranslated, read and written (a "\r" read is the reader's to
 // refuse, as on Linux).
 void UseUtf8Output();
+
+// Whether what the program writes to stderr goes anywhere: a console, a
+// file, a pipe (or NUL, asked for). A program started from the Start menu
+// or Explorer has none, nor one started with `start` where it finds no
+// console to attach to.
+bool ErrorsReachSomeone();

@@ -4,6 +4,14 @@
 
 namespace {
 
+// QCommandLineParser's messages, as Qt words them, in its context.
+const char* const kParserMessages[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown option '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+};
+
 int Occurrences(const QCommandLineParser& parser, const QCommandLineOption& option) {
     int count = 0;
     for (const QString& name : parser.optionNames())
@@ -21,6 +29,19 @@ std::optional<UsageError> RepeatedOption(const QCommandLineParser& parser,
                                   .arg(option->names().last())};
     }
     return std::nullopt;
+}
+
+QString ParseError(const QCommandLineParser& parser) {
+    const QString said = parser.errorText();
+    for (const char* message : kParserMessages) {
+        const QString words = QString::fromUtf8(message);
+        const QString before = words.section(QStringLiteral("%1"), 0, 0);
+        const QString after = words.section(QStringLiteral("%1"), 1);
+        if (said.size() >= words.size() - 2 && said.startsWith(before) && said.endsWith(after))
+            return qtext::translate("QCommandLineParser", message)
+                .arg(said.mid(before.size(), said.size() - before.size() - after.size()));
+    }
+    return said;
 }
 
 QString Quoted(const QString& text) {

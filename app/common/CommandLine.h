@@ -19,5 +19,10 @@ struct UsageError {
 std::optional<UsageError> RepeatedOption(const QCommandLineParser& parser,
                                          std::initializer_list<const QCommandLineOption*> options);
 
+// What `parser` says of the arguments it could not parse, in the language
+// chosen: Qt's own words, which it says in English before an application
+// (and its translator) exists.
+QString ParseError(const QCommandLineParser& parser);
+
 // `text` in single quotes, for a message.
 QString Quoted(const QString& text);

@@ -147,7 +147,7 @@ RenderCommand ParseRenderArguments(const QStringList& arguments) {
         {size, offset, ppi, output, layout, layouts, design, condition, choice, help, version});
 
     if (!parser.parse(arguments))
-        return UsageError{parser.errorText()};
+        return UsageError{ParseError(parser)};
     if (!parser.positionalArguments().isEmpty())
         return UsageError{qtext::translate("ptalvik-render", "unexpected argument %1")
                               .arg(Quoted(parser.positionalArguments()[0]))};

@@ -8,6 +8,7 @@
 #include "forms/Application.h"
 #include "platform/Platform.h"
 #include "session/Design.h"
+#include "session/Manuals.h"
 #include "startup/OffscreenScreens.h"
 #include "translations/Language.h"
 #include "translations/Translate.h"
@@ -106,7 +107,9 @@ int main(int argc, char* argv[]) {
     if (const auto* error = std::get_if<UsageError>(&command))
         return Fail(error->Message + seeHelp, 2);
     if (std::holds_alternative<HelpRequest>(command)) {
-        std::fputs(text::translate("ptalvik-render", RenderUsage).c_str(), stdout);
+        std::fputs(
+            session::ManualsOfThisSystem(text::translate("ptalvik-render", RenderUsage)).c_str(),
+            stdout);
         return 0;
     }
     if (std::holds_alternative<VersionRequest>(command)) {

@@ -10,44 +10,45 @@ namespace {
 // %1: the synopsis of --plot, %2: its lines below (PlotHelp), each empty in
 // a build without the plot.
 const char ReportUsage[] = QT_TRANSLATE_NOOP(
-    "ptalvik-report", "Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]\n"
-                      "                      [--function gauss|logistic] [--lapse L] [--bootstrap B]\n"
-                      "                      [--bootstrap-seed S] %1FILE.csv...\n"
-                      "\n"
-                      "Reads PTalvik record files and prints, per participant and session, over\n"
-                      "the trials that are not practice: the trials, the mean matched left\n"
-                      "diameter and its SD, the right diameter, the illusion in percent with its\n"
-                      "SD and 95% interval, and the illusion of the trials that started below and\n"
-                      "above the right circle; then the same over participants' means with a\n"
-                      "one-sample t test of the illusion against 0.\n"
-                      "\n"
-                      "Records of designed sessions (a condition per trial) are reported per\n"
-                      "participant, session and condition, pooled per condition, with a\n"
-                      "repeated-measures ANOVA of the illusion over the conditions and paired\n"
-                      "t tests of each against the condition named control. Records with a\n"
-                      "viewing distance add the diameters in millimetres and degrees of visual\n"
-                      "angle.\n"
-                      "\n"
-                      "Forced-choice records (ptalvik --procedure constant|staircase|psi) are\n"
-                      "reported per participant, session and condition by the psychometric\n"
-                      "function fitted to the answers: the PSE (px, as the matched diameter and\n"
-                      "as the illusion in percent) and the JND with their 95% intervals, the\n"
-                      "lapse rate, the deviance and its p, a staircase's mean of reversals; the\n"
-                      "PSEs pooled over participants; and, for participants with adjustment\n"
-                      "records too, the illusion by both methods with a paired t test.\n"
-                      "\n"
-                      "  --format F     text (an aligned table, the default), csv or json\n"
-                      "  --merged OUT   write every row of the inputs into one record file\n"
-                      "%2"
-                      "  --function F   gauss (the cumulative Gaussian, the default) or logistic\n"
-                      "  --lapse L      the lapse rate fixed at L (0 to 0.49); free in [0, 0.06]\n"
-                      "                 without it\n"
-                      "  --bootstrap B  parametric bootstrap samples for the intervals (default\n"
-                      "                 1999, 0 for none)\n"
-                      "  --bootstrap-seed S  their seed (default 1): the same figures each run\n"
-                      "  --language L   the texts' language, ja or en (default: the desktop's)\n"
-                      "  -h, --help     show this text\n"
-                      "  --version      show the program's version\n");
+    "ptalvik-report",
+    "Usage: ptalvik-report [--format text|csv|json] [--merged OUT.csv]\n"
+    "                      [--function gauss|logistic] [--lapse L] [--bootstrap B]\n"
+    "                      [--bootstrap-seed S] %1FILE.csv...\n"
+    "\n"
+    "Reads PTalvik record files and prints, per participant and session, over\n"
+    "the trials that are not practice: the trials, the mean matched left\n"
+    "diameter and its SD, the right diameter, the illusion in percent with its\n"
+    "SD and 95% interval, and the illusion of the trials that started below and\n"
+    "above the right circle; then the same over participants' means with a\n"
+    "one-sample t test of the illusion against 0.\n"
+    "\n"
+    "Records of designed sessions (a condition per trial) are reported per\n"
+    "participant, session and condition, pooled per condition, with a\n"
+    "repeated-measures ANOVA of the illusion over the conditions and paired\n"
+    "t tests of each against the condition named control. Records with a\n"
+    "viewing distance add the diameters in millimetres and degrees of visual\n"
+    "angle.\n"
+    "\n"
+    "Forced-choice records (ptalvik --procedure constant|staircase|psi) are\n"
+    "reported per participant, session and condition by the psychometric\n"
+    "function fitted to the answers: the PSE (px, as the matched diameter and\n"
+    "as the illusion in percent) and the JND with their 95% intervals, the\n"
+    "lapse rate, the deviance and its p, a staircase's mean of reversals; the\n"
+    "PSEs pooled over participants; and, for participants with adjustment\n"
+    "records too, the illusion by both methods with a paired t test.\n"
+    "\n"
+    "  --format F     text (an aligned table, the default), csv or json\n"
+    "  --merged OUT   write every row of the inputs into one record file\n"
+    "%2"
+    "  --function F   gauss (the cumulative Gaussian, the default) or logistic\n"
+    "  --lapse L      the lapse rate fixed at L (0 to 0.49); free in [0, 0.06]\n"
+    "                 without it\n"
+    "  --bootstrap B  parametric bootstrap samples for the intervals (default\n"
+    "                 1999, 0 for none)\n"
+    "  --bootstrap-seed S  their seed (default 1): the same figures each run\n"
+    "  --language L   the texts' language, ja or en (default: the desktop's)\n"
+    "  -h, --help     show this text\n"
+    "  --version      show the program's version\n");
 
 std::variant<OutputFormat, UsageError> ParseFormat(const QString& text) {
     if (text == QLatin1String("text"))
@@ -158,7 +159,7 @@ ReportCommand ParseReportArguments(const QStringList& arguments) {
     parser.addOptions({format, merged, plot, help, version, function, lapse, bootstrap, seed});
 
     if (!parser.parse(arguments))
-        return UsageError{parser.errorText()};
+        return UsageError{ParseError(parser)};
     if (auto repeated = RepeatedOption(parser, {&format, &merged, &plot, &help, &version, &function,
                                                 &lapse, &bootstrap, &seed}))
         return *repeated;

@@ -19,7 +19,7 @@ ResultsCommand ParseResultsArguments(const QStringList& arguments) {
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOptions({help, version});
     if (!parser.parse(arguments))
-        return UsageError{parser.errorText()};
+        return UsageError{ParseError(parser)};
     if (auto repeated = RepeatedOption(parser, {&help, &version}))
         return *repeated;
     if (parser.isSet(help))

@@ -14,10 +14,6 @@ namespace lab {
 
 namespace {
 
-QString Text(const char* source) {
-    return qtext::translate("About", source);
-}
-
 // Where the full texts of the licences are: a folder beside the program in
 // the Windows packages, Debian's copyright file on Linux; empty in a build
 // folder, which has neither.
@@ -47,40 +43,51 @@ QString AboutText(const QString& programFolder) {
     QString text =
         QStringLiteral("<h3>PTalvik %1</h3>").arg(QStringLiteral(PTALVIK_VERSION)) +
         QStringLiteral("<p>%1</p>")
-            .arg(Text("The size-contrast illusion of circles, for lessons and experiments on "
-                      "perception.")
+            .arg(qtext::translate(
+                     "About",
+                     "The size-contrast illusion of circles, for lessons and experiments on "
+                     "perception.")
                      .toHtmlEscaped()) +
         QStringLiteral("<p>Copyright © 2026–2027 PTalvik developers</p>") +
         QStringLiteral("<p>%1</p>")
-            .arg(Text("PTalvik is free software: you can pass it on and change it under the "
-                      "terms of the GNU General Public License as published by the Free "
-                      "Software Foundation, version 3 of the License or (at your option) any "
-                      "later version. It comes with no warranty.")
+            .arg(qtext::translate(
+                     "About",
+                     "PTalvik is free software: you can pass it on and change it under the "
+                     "terms of the GNU General Public License as published by the Free "
+                     "Software Foundation, version 3 of the License or (at your option) any "
+                     "later version. It comes with no warranty.")
                      .toHtmlEscaped()) +
-        QStringLiteral("<p>%1</p><ul>").arg(Text("Built with:").toHtmlEscaped()) +
-        Item(Text("Qt %1").arg(qt),
-             Text("GNU Lesser General Public License version 3, or GNU General Public "
-                  "License version 2 or later")) +
-        Item(Text("Qt Charts %1 (the plot of the report and the results window)").arg(qt),
-             Text("GNU General Public License version 3")) +
-        Item(Text("Boost %1 (Boost.Math, Boost.Multiprecision)").arg(BoostVersion()),
-             Text("Boost Software License 1.0")) +
+        QStringLiteral("<p>%1</p><ul>")
+            .arg(qtext::translate("About", "Built with:").toHtmlEscaped()) +
+        Item(qtext::translate("About", "Qt %1").arg(qt),
+             qtext::translate("About",
+                              "GNU Lesser General Public License version 3, or GNU General Public "
+                              "License version 2 or later")) +
+        Item(qtext::translate("About",
+                              "Qt Charts %1 (the plot of the report and the results window)")
+                 .arg(qt),
+             qtext::translate("About", "GNU General Public License version 3")) +
+        Item(qtext::translate("About", "Boost %1 (Boost.Math, Boost.Multiprecision)")
+                 .arg(BoostVersion()),
+             qtext::translate("About", "Boost Software License 1.0")) +
         QStringLiteral("</ul>");
     const QString licences = LicenceTexts(programFolder);
     if (!licences.isEmpty())
         text += QStringLiteral("<p>%1</p>")
-                    .arg(Text("The full texts of the licences: %1").arg(licences).toHtmlEscaped());
+                    .arg(qtext::translate("About", "The full texts of the licences: %1")
+                             .arg(licences)
+                             .toHtmlEscaped());
     return text;
 }
 
 void ShowAbout(QWidget* parent) {
     QMessageBox box(parent);
-    box.setWindowTitle(Text("About PTalvik"));
+    box.setWindowTitle(qtext::translate("About", "About PTalvik"));
     box.setTextFormat(Qt::RichText);
     box.setText(AboutText(QCoreApplication::applicationDirPath()));
     box.setIconPixmap(QApplication::windowIcon().pixmap(64, 64));
     // A button of our own: Qt's standard one would keep Qt's English text.
-    QPushButton* close = box.addButton(Text("Close"), QMessageBox::AcceptRole);
+    QPushButton* close = box.addButton(qtext::translate("About", "Close"), QMessageBox::AcceptRole);
     box.setDefaultButton(close);
     box.setEscapeButton(close);
     box.exec();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace lab {
@@ -30,8 +31,14 @@ QString GuideFile(const QStringList& folders, const QString& language) {
 
 namespace {
 
+// The path can be selected and copied into a browser.
 void Say(QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, qtext::translate("Help", "Teacher's guide"), message);
+    QMessageBox box(QMessageBox::Warning, qtext::translate("Help", "Teacher's guide"), message,
+                    QMessageBox::NoButton, parent);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A button of our own: Qt's standard one would keep Qt's English text.
+    box.setEscapeButton(box.addButton(qtext::translate("Help", "OK"), QMessageBox::AcceptRole));
+    box.exec();
 }
 
 } // namespace

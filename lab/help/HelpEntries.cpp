@@ -4,7 +4,7 @@
 #include "Guide.h"
 #include "translations/Language.h"
 
-#include <QDialogButtonBox>
+#include <QBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,31 +13,26 @@
 
 namespace lab {
 
-namespace {
-
-QString Text(const char* source) {
-    return qtext::translate("Help", source);
-}
-
-} // namespace
-
 QMenu* AddHelpMenu(QMenuBar& bar, QWidget* window) {
-    QMenu* menu = bar.addMenu(Text("&Help"));
-    QAction* guide =
-        menu->addAction(Text("&Teacher's guide"), window, [window] { OpenGuide(window); });
+    QMenu* menu = bar.addMenu(qtext::translate("Help", "&Help"));
+    QAction* guide = menu->addAction(qtext::translate("Help", "&Teacher's guide"), window,
+                                     [window] { OpenGuide(window); });
     guide->setShortcut(QKeySequence::HelpContents);
     menu->addSeparator();
-    menu->addAction(Text("&About PTalvik"), window, [window] { ShowAbout(window); });
+    menu->addAction(qtext::translate("Help", "&About PTalvik"), window,
+                    [window] { ShowAbout(window); });
     return menu;
 }
 
-void AddHelpButtons(QDialogButtonBox& buttons, QWidget* dialog) {
-    QPushButton* guide = buttons.addButton(Text("&Help"), QDialogButtonBox::HelpRole);
+void AddHelpButtons(QBoxLayout& row, QWidget* dialog) {
+    auto* guide = new QPushButton(qtext::translate("Help", "&Help"), dialog);
     QObject::connect(guide, &QPushButton::clicked, dialog, [dialog] { OpenGuide(dialog); });
     // F1 as well; the button's own shortcut stays its access key.
     new QShortcut(QKeySequence::HelpContents, dialog, guide, &QPushButton::click);
-    QPushButton* about = buttons.addButton(Text("A&bout"), QDialogButtonBox::HelpRole);
+    auto* about = new QPushButton(qtext::translate("Help", "Abo&ut"), dialog);
     QObject::connect(about, &QPushButton::clicked, dialog, [dialog] { ShowAbout(dialog); });
+    row.insertWidget(0, guide);
+    row.insertWidget(1, about);
 }
 
 } // namespace lab

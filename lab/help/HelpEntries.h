@@ -1,7 +1,7 @@
 #pragma once
 // Where the lab's windows offer help: a Help menu in a window's menu bar, or
-// Help and About buttons in a dialog's button box.
-class QDialogButtonBox;
+// Help and About buttons in a dialog's row of buttons.
+class QBoxLayout;
 class QMenu;
 class QMenuBar;
 class QWidget;
@@ -12,8 +12,9 @@ namespace lab {
 // boxes they open owned by `window`; returns the menu.
 QMenu* AddHelpMenu(QMenuBar& bar, QWidget* window);
 
-// Adds Help (the teacher's guide) and About buttons to `buttons`, in the
-// box's help role, the boxes they open owned by `dialog`.
-void AddHelpButtons(QDialogButtonBox& buttons, QWidget* dialog);
+// Adds Help (the teacher's guide, F1 as well) and About buttons at the
+// start of `row`, a dialog's row of buttons, the boxes they open owned by
+// `dialog`.
+void AddHelpButtons(QBoxLayout& row, QWidget* dialog);
 
 } // namespace lab

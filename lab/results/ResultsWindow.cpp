@@ -4,8 +4,8 @@
 #include "ProblemsModel.h"
 #include "ResultsModel.h"
 #include "app/common/SavedFiles.h"
-#include "report/ClassChart.h"
-#include "report/ClassPlot.h"
+#include "lab/help/HelpEntries.h"
+#include "report/ChoicePlot.h"
 #include "report/MergedRecord.h"
 #include "ui_ResultsWindow.h"
 
@@ -18,8 +18,11 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QTime>
+#include <QTimer>
 
 namespace results {
 
@@ -55,11 +58,16 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::ResultsWindow>()),
       table_(new ResultsModel(this)), problems_(new ProblemsModel(this)) {
     ui_->setupUi(this);
+    lab::AddHelpMenu(*menuBar(), this);
+    // The table and the plot by a key, as "Not shown" takes its list.
+    const std::pair<const char*, QWidget*> keys[] = {{"Alt+R", ui_->table}, {"Alt+P", ui_->plot}};
+    for (const auto& [key, widget] : keys)
+        connect(new QShortcut(QKeySequence(QLatin1String(key)), this), &QShortcut::activated,
+                widget, [widget] { widget->setFocus(Qt::ShortcutFocusReason); });
     ui_->table->setModel(table_);
     ui_->problems->setModel(problems_);
     ui_->problems->horizontalHeader()->setStretchLastSection(true);
-    ui_->plot->setRenderHint(QPainter::Antialiasing);
-    ui_->plot->setChart(NewChart());
+    ui_->problems->verticalHeader()->hide();
     // The table would take all the width it could use; the plot needs half
     // to be read, and the problems panel little while it is empty.
     ui_->table->verticalHeader()->hide();
@@ -70,6 +78,9 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     ui_->tableAndProblems->setSizes({480, 100});
     ui_->tableAndProblems->setStretchFactor(0, 1);
     setAcceptDrops(true);
+    // Designed at 1000 x 640; on a smaller screen (800 x 600, a projector's)
+    // within it, frame and all.
+    resize(size().boundedTo(screen()->availableGeometry().size() * 9 / 10));
 
     connect(ui_->actionOpenFolder, &QAction::triggered, this, &ResultsWindow::AskFolder);
     connect(ui_->actionOpenFiles, &QAction::triggered, this, &ResultsWindow::AskFiles);
@@ -129,14 +140,6 @@ void ResultsWindow::Watch() {
     reader_.Watch(folders_, files_);
 }
 
-QChart* ResultsWindow::NewChart() const {
-    if (shown_ && !shown_->Figures->Groups.empty())
-        return report::BuildClassChart(shown_->Figures->Groups, shown_->Figures->Summary);
-    auto* chart = new QChart;
-    chart->setTitle(tr("No trials yet"));
-    return chart;
-}
-
 void ResultsWindow::Show(const ResultsPointer& results) {
     shown_ = results;
     table_->SetTable(results->Table);
@@ -145,19 +148,26 @@ void ResultsWindow::Show(const ResultsPointer& results) {
     ui_->problems->resizeColumnToContents(0);
     ui_->problems->resizeColumnToContents(1);
     ui_->problemsLabel->setText(tr("&Not shown (%1)").arg(results->Problems.size()));
-    for (QChartView* view :
-         {static_cast<QChartView*>(ui_->plot), static_cast<QChartView*>(fullScreen_.data())}) {
-        if (!view)
-            continue;
-        QChart* old = view->chart();
-        view->setChart(NewChart());
-        delete old;
-    }
-    statusBar()->showMessage(tr("%1 record files, %2 trials; read at %3")
+    statusBar()->showMessage(tr("%1 record files, %2 trials, %3 forced-choice answers; read at %4")
                                  .arg(results->Files)
                                  .arg(results->Figures->Records.Trials.size())
+                                 .arg(results->Figures->Records.Choices.size())
                                  .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     emit Shown();
+    // The plot of a large class takes Qt Charts a while (an item per dot):
+    // drawn once the table is on the screen, and once for a burst of changes.
+    if (!plotDue_) {
+        plotDue_ = true;
+        QTimer::singleShot(0, this, &ResultsWindow::DrawPlot);
+    }
+}
+
+void ResultsWindow::DrawPlot() {
+    plotDue_ = false;
+    ui_->plot->Draw(shown_);
+    if (fullScreen_)
+        fullScreen_->Draw(shown_);
+    emit PlotDrawn();
 }
 
 QString ResultsWindow::SaveTable(const QString& path) const {
@@ -172,7 +182,7 @@ QString ResultsWindow::SaveMerged(const QString& path) const {
         return tr("%1 has other columns than %2, and a record file has one header")
             .arg(QString::fromStdString(records.Paths[*other]),
                  QString::fromStdString(records.Paths.front()));
-    return Save(path, report::MergedRecord(records.Trials, records.Shapes.front()));
+    return Save(path, report::MergedRecord(records));
 }
 
 QString ResultsWindow::SavePlot(const QString& path) const {
@@ -181,10 +191,16 @@ QString ResultsWindow::SavePlot(const QString& path) const {
     if (!format || std::find(built.begin(), built.end(), *format) == built.end())
         return tr("a plot is saved as %1, not %2")
             .arg(PlotSuffixes().join(QStringLiteral(", ")), QDir::toNativeSeparators(path));
-    if (shown_->Figures->Groups.empty())
+    const report::ClassFigures& figures = *shown_->Figures;
+    if (!shown_->Adjusted && !shown_->Choice)
         return tr("no trials to plot yet");
     return SaveFiles({Pending(
-        path, report::PlotClass(shown_->Figures->Groups, shown_->Figures->Summary, *format))});
+        path, report::PlotOfClass(figures.Groups, shown_->Adjusted ? &figures.Summary : nullptr,
+                                  shown_->Choice, *format))});
+}
+
+const PlotView& ResultsWindow::Plot() const {
+    return *ui_->plot;
 }
 
 void ResultsWindow::CopyTable() const {
@@ -194,7 +210,7 @@ void ResultsWindow::CopyTable() const {
 void ResultsWindow::ShowPlotFullScreen() {
     if (!fullScreen_) {
         fullScreen_ = new PlotScreen;
-        fullScreen_->setChart(NewChart());
+        fullScreen_->Draw(shown_);
     }
     fullScreen_->showFullScreen();
     fullScreen_->activateWindow();

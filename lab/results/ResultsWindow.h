@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class QChart;
-
 namespace Ui {
 class ResultsWindow;
 }
@@ -43,11 +41,13 @@ class ResultsWindow : public QMainWindow {
 
     const ResultsModel& Table() const { return *table_; }
     const ProblemsModel& Problems() const { return *problems_; }
+    const PlotView& Plot() const;
     PlotScreen* FullScreenPlot() const { return fullScreen_; }
 
   signals:
-    // Once a new state of the class is shown.
+    // Once a new state of the class is shown in the table, and in the plot.
     void Shown();
+    void PlotDrawn();
 
   protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -55,7 +55,7 @@ class ResultsWindow : public QMainWindow {
 
   private:
     void Show(const ResultsPointer& results);
-    QChart* NewChart() const;
+    void DrawPlot();
     void Watch();
     void AskFolder();
     void AskFiles();
@@ -69,6 +69,7 @@ class ResultsWindow : public QMainWindow {
     QStringList folders_, files_;
     ResultsPointer shown_;
     QPointer<PlotScreen> fullScreen_;
+    bool plotDue_ = false;
 };
 
 } // namespace results

@@ -1,6 +1,8 @@
 #include "SessionDialog.h"
 
 #include "RecordName.h"
+#include "lab/help/HelpEntries.h"
+#include "session/ChoiceSession.h"
 #include "session/OptionChecks.h"
 #include "session/RecordedSession.h"
 #include "ui_SessionDialog.h"
@@ -21,10 +23,19 @@ std::string Typed(const QLineEdit* edit) {
     return edit->text().trimmed().toStdString();
 }
 
-// A field's message, under it; none takes no room.
+// A field's message, under it; none takes no room. The label's accessible
+// name says whose message it is: a screen reader reads the text itself as
+// its description.
 void Show(QLabel* message, const QString& text) {
     message->setText(text);
+    message->setAccessibleDescription(text);
     message->setVisible(!text.isEmpty());
+}
+
+// The record file's line, for a screen reader too (as Show).
+void ShowRecord(QLabel* line, const QString& text) {
+    line->setText(text);
+    line->setAccessibleDescription(text);
 }
 
 // Shows `checked`'s error under its field; true when there is none.
@@ -50,6 +61,7 @@ SessionDialog::SessionDialog(const session::DialogRequest& request, QSettings& s
     : QDialog(parent), ui_(std::make_unique<Ui::SessionDialog>()), settings_(settings),
       clock_(std::move(clock)), design_(std::vector<session::Condition>{}) {
     ui_->setupUi(this);
+    AddHelpButtons(*ui_->buttons, this);
     for (QLabel* message : findChildren<QLabel*>(QRegularExpression(QStringLiteral("Message$"))))
         message->setStyleSheet(QStringLiteral("color: #a00000"));
     settings_.beginGroup(QStringLiteral("SessionDialog"));
@@ -201,12 +213,12 @@ bool SessionDialog::Check() {
 
     if (ok) {
         const QString path = RecordPath();
-        ui_->fileName->setText(QFileInfo::exists(path)
-                                   ? tr("%1 (there already: the new rows are added to it)")
-                                         .arg(QDir::toNativeSeparators(path))
-                                   : tr("%1 (new)").arg(QDir::toNativeSeparators(path)));
+        ShowRecord(ui_->fileName, QFileInfo::exists(path)
+                                      ? tr("%1 (there already: the new rows are added to it)")
+                                            .arg(QDir::toNativeSeparators(path))
+                                      : tr("%1 (new)").arg(QDir::toNativeSeparators(path)));
     } else {
-        ui_->fileName->clear();
+        ShowRecord(ui_->fileName, QString());
     }
     ui_->startButton->setEnabled(ok);
     // A window's height does not follow its wrapped lines by itself.
@@ -250,7 +262,7 @@ void SessionDialog::Start() {
         return;
     const session::Command command = session::ParseArguments(Arguments());
     if (const auto* error = std::get_if<session::UsageError>(&command)) {
-        ui_->fileName->setText(QString::fromStdString(error->Message));
+        ShowRecord(ui_->fileName, QString::fromStdString(error->Message));
         return;
     }
     const auto& options = std::get<session::SessionOptions>(command);
@@ -260,7 +272,12 @@ void SessionDialog::Start() {
                                      .arg(QDir::toNativeSeparators(folder)));
         return;
     }
-    auto opened = session::RecordFile::Open(options.RecordPath, session::RecordHeader(options));
+    // A forced-choice procedure (given beside --session-dialog) keeps a
+    // record of its own kind.
+    const bool choices = options.Choice.Kind != session::ProcedureKind::Adjustment;
+    auto opened =
+        session::RecordFile::Open(options.RecordPath, choices ? session::ChoiceRecordHeader(options)
+                                                              : session::RecordHeader(options));
     if (const auto* error = std::get_if<std::string>(&opened)) {
         Show(ui_->folderMessage, QString::fromStdString(*error));
         return;

@@ -24,7 +24,12 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.d
 get_filename_component(runtime_dir ${runtime_dll} DIRECTORY)
 get_filename_component(pthread_dir ${pthread_dll} DIRECTORY)
 
-install(TARGETS ptalvik ptalvik-render ptalvik-report RUNTIME_DEPENDENCY_SET ptalvik_dlls
+# The results window where the build has the plot's Qt Charts.
+set(programs ptalvik ptalvik-render ptalvik-report ptalvik-session)
+if(TARGET ptalvik-results)
+  list(APPEND programs ptalvik-results)
+endif()
+install(TARGETS ${programs} RUNTIME_DEPENDENCY_SET ptalvik_dlls
         RUNTIME DESTINATION . COMPONENT windows)
 # Qt Charts and Qt SVG where the report's plot draws with them.
 set(qt_modules Core Gui Widgets)
@@ -113,8 +118,12 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME ptalvik.exe)
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# The Start menu entry, for the program at the folder's top.
-set(CPACK_PACKAGE_EXECUTABLES ptalvik PTalvik)
+# The Start menu entries, for the programs at the folder's top: the
+# demonstration, the session dialog through its launcher, the results window.
+set(CPACK_PACKAGE_EXECUTABLES ptalvik PTalvik ptalvik-session "PTalvik Session")
+if(TARGET ptalvik-results)
+  list(APPEND CPACK_PACKAGE_EXECUTABLES ptalvik-results "PTalvik Results")
+endif()
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 # The installer is named -setup (Generators.cmake); cpack refuses a build
 # that is not for packaging (Refuse.cmake).

@@ -44,6 +44,9 @@ plot_probe=${6:-}
 test_name=desktop_$row
 source "$(dirname "$0")/../x_session.sh"
 program_log=$work/ptalvik.log
+# The summaries and reports compared below are the English ones; the
+# language rows choose the language as a desktop does.
+export PTALVIK_LANGUAGE=en
 
 ppi=96
 platform=xcb # Qt's, as the record names it
@@ -600,6 +603,7 @@ case $row in
     play_recorded_sessions
     ;;
   language_en)
+    unset PTALVIK_LANGUAGE
     export LANGUAGE=en
     start_xvfb 1024x768
     session_in_language eng "Press the GO button" "Key N --> smaller; key M --> larger" \
@@ -608,7 +612,7 @@ case $row in
     ;;
   language_ja)
     export LANG=ja_JP.UTF-8
-    unset LANGUAGE LC_ALL LC_MESSAGES
+    unset PTALVIK_LANGUAGE LANGUAGE LC_ALL LC_MESSAGES
     start_xvfb 1024x768
     session_in_language jpn "GOボタンを押して下さい" "キーＮ --> 小さくなる; キーＭ --> 大きくなる" \
       "左円の直径 = %s ピクセル 右円の直径 = %s ピクセル" \

@@ -8,9 +8,10 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -197,15 +198,16 @@ void HelpTest::menuAndButtonsReachGuideAndAbout() {
     }
 
     QDialog dialog;
-    QDialogButtonBox buttons(QDialogButtonBox::Ok, &dialog);
-    lab::AddHelpButtons(buttons, &dialog);
-    QList<QAbstractButton*> help;
-    for (QAbstractButton* button : buttons.buttons())
-        if (buttons.buttonRole(button) == QDialogButtonBox::HelpRole)
-            help << button;
-    QCOMPARE(help.size(), 2);
+    auto* row = new QHBoxLayout(&dialog);
+    row->addStretch();
+    row->addWidget(new QPushButton("&Start", &dialog));
+    lab::AddHelpButtons(*row, &dialog);
+    QList<QPushButton*> help;
+    for (int i = 0; i < 2; ++i)
+        help << qobject_cast<QPushButton*>(row->itemAt(i)->widget());
+    QVERIFY(help[0] && help[1]);
     QCOMPARE(help[0]->text(), QString("&Help"));
-    QCOMPARE(help[1]->text(), QString("A&bout"));
+    QCOMPARE(help[1]->text(), QString("Abo&ut"));
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -219,7 +221,7 @@ void HelpTest::menuAndButtonsReachGuideAndAbout() {
     }
     {
         const auto seen = CloseNextBox();
-        QTest::keyClick(&dialog, Qt::Key_B, Qt::AltModifier);
+        QTest::keyClick(&dialog, Qt::Key_U, Qt::AltModifier);
         QTRY_COMPARE(seen->title, QString("About PTalvik"));
     }
 }

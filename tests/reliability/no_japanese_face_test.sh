@@ -2,7 +2,9 @@
 # The real program where fontconfig knows only DejaVu, which has no Japanese:
 # it starts, runs a trial, ends on Exit with code 0, and writes exactly one
 # line on stderr naming the texts it cannot show and the package that brings
-# a face for them. With the usual fonts it writes nothing.
+# a face for them, in English, which that face shows (the Japanese of the
+# window's language would be boxes too). With the usual fonts, or in English,
+# it writes nothing.
 # Usage: no_japanese_face_test.sh path/to/ptalvik
 set -euo pipefail
 
@@ -10,6 +12,8 @@ program=$1
 test_name=no_japanese_face
 source "$(dirname "$0")/../x_session.sh"
 program_log=$work/stderr
+# The window in its own Japanese, whatever the machine's locale.
+export PTALVIK_LANGUAGE=ja
 
 # With the usual fonts: no complaint. The offscreen platform suffices here.
 QT_QPA_PLATFORM=offscreen timeout 3 "$program" 2>"$work/stderr" >/dev/null || true
@@ -25,6 +29,10 @@ cat >"$work/fonts.conf" <<CONF
 CONF
 export FONTCONFIG_FILE=$work/fonts.conf
 fc-list | grep -qiv dejavu && fail "fontconfig still lists other fonts"
+
+# In English every text is DejaVu's.
+PTALVIK_LANGUAGE=en QT_QPA_PLATFORM=offscreen timeout 3 "$program" 2>"$work/stderr" >/dev/null || true
+! grep -q fonts-ipafont-gothic "$work/stderr" || fail "complains in English: $(cat "$work/stderr")"
 
 start_xvfb 800x600
 

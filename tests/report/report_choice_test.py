@@ -3,7 +3,7 @@ scipy at the precision printed, the answers of either side read alike, a
 staircase's reversals, the class pooled and the two methods compared (scipy's
 t tests), the bootstrap repeated from its seed, and every refusal.
 
-Usage: report_choice_test.py PTALVIK_REPORT"""
+Usage: report_choice_test.py PTALVIK_REPORT [--no-plot]"""
 import csv
 import io
 import json
@@ -27,8 +27,11 @@ COUNTS = {"P01": [0, 1, 2, 5, 8, 9, 10], "P02": [1, 1, 2, 5, 8, 9, 9],
 ADJUSTED = {"P01": [108, 104, 110], "P02": [112, 106, 108], "P03": [100, 104, 102]}
 
 
-def run(*args, check=True):
-    done = subprocess.run([REPORT, "--language", "en", *args], capture_output=True, text=True)
+def run(*args, check=True, bootstrap="199"):
+    """A short bootstrap unless asked otherwise: the emulated builds run this too."""
+    given = ["--bootstrap", bootstrap] if bootstrap and "--bootstrap" not in args else []
+    done = subprocess.run([REPORT, "--language", "en", *given, *args], capture_output=True,
+                          text=True)
     if check and done.returncode != 0:
         sys.exit(f"{args}: exit {done.returncode}: {done.stderr}")
     return done
@@ -98,6 +101,10 @@ def check_methods(d, files, illusions):
     for pair, fc, adj in zip(comparison["participants"], illusions, adjusted):
         expect(pair["forced_choice_illusion_pct"], fc, 2, f"{pair['participant']}: forced choice")
         expect(pair["adjustment_illusion_pct"], adj, 2, f"{pair['participant']}: adjustment")
+        expect(pair["adjustment_matched_diameter_px"], np.mean(ADJUSTED[pair["participant"]]), 2,
+               f"{pair['participant']}: adjustment's matched diameter")
+        expect(pair["forced_choice_matched_diameter_px"], 116 * (1 - fc / 100), 2,
+               f"{pair['participant']}: forced choice's matched diameter")
     table = list(csv.DictReader(io.StringIO(
         run("--lapse", "0", "--format", "csv", *[f"{d}/{p}-adjusted.csv" for p in ADJUSTED],
             *files).stdout)))
@@ -127,10 +134,17 @@ def check_sides_and_staircase(d):
         if group["reversals"] != len(turned) or group["procedure"] != "staircase":
             sys.exit(f"{group['condition']}: {group['reversals']} reversals, {len(turned)} rows")
         expect(group["reversal_mean_px"], np.mean(turned), 3, "staircase: mean of reversals")
+    # The staircase's intervals covered clearly less than 95 % in simulations.
+    note = "note: the 95% intervals of staircase sessions are too narrow"
+    if note not in run(stair, bootstrap=None).stdout or \
+            note in run("--bootstrap", "0", stair).stdout:
+        sys.exit("no note beside the staircase's intervals, or one without intervals")
 
 
 def check_bootstrap(files):
     first = run("--bootstrap", "499", files[0]).stdout
+    if "note:" in first:
+        sys.exit(f"a note beside constant stimuli's intervals: {first}")
     if run("--bootstrap", "499", files[0]).stdout != first:
         sys.exit("the same seed gave other figures")
     if run("--bootstrap", "499", "--bootstrap-seed", "2", files[0]).stdout == first:
@@ -182,6 +196,28 @@ def refusals(d):
         sys.exit(f"one level: {text}")
 
 
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"{path}: not a PNG")
+    return int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")
+
+
+def check_plot(d, files):
+    """A row of panels per group: the fit, and a staircase's track beside it."""
+    if "--no-plot" in sys.argv[2:]:
+        return
+    run("--plot", f"{d}/constant.png", *files)
+    stair = os.path.join(HERE, "fixtures", "choice", "P02-staircase.csv")
+    run("--plot", f"{d}/stair.png", stair)
+    run("--plot", f"{d}/both.png", f"{d}/P01-adjusted.csv", files[0])
+    for name, want in [("constant", (500, 3 * 320)), ("stair", (1000, 2 * 320)),
+                       ("both", (640, 480 + 320))]:
+        if png_size(f"{d}/{name}.png") != want:
+            sys.exit(f"{name}.png: {png_size(f'{d}/{name}.png')}, expected {want}")
+
+
 def check_merged(d, files):
     run("--merged", f"{d}/class.csv", *files)
     if run(f"{d}/class.csv").stdout != run(*files).stdout:
@@ -194,6 +230,7 @@ def main():
         check_methods(d, files, illusions)
         check_sides_and_staircase(d)
         check_bootstrap(files)
+        check_plot(d, files)
         refusals(d)
         check_merged(d, files)
     print("report_choice_test: fits, sides, staircase, pooling, methods, bootstrap and "

@@ -18,6 +18,8 @@ import tempfile
 from record_fixture import DESIGN_COLUMNS, HEADER, designed, header, row, write
 
 REPORT = sys.argv[1]
+# The messages compared below are the English ones.
+os.environ["PTALVIK_LANGUAGE"] = "en"
 PLOT = "--no-plot" not in sys.argv[2:]
 SVG = PLOT and "--no-svg" not in sys.argv[2:]
 NO_PLOT = "this build of ptalvik-report draws no plot"

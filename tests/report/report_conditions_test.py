@@ -27,6 +27,8 @@ from report_figures_test import compare, figures, illusion, measures, run, same
 FIXTURES = sorted(glob.glob(os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                          "fixtures", "designed", "*.csv")))
 SIZE_DECIMALS = {"mm": 2, "deg": 3}
+# The text compared below is the English one.
+os.environ["PTALVIK_LANGUAGE"] = "en"
 
 
 def read(paths):

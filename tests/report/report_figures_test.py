@@ -12,12 +12,15 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 from scipy import stats
 
 from record_fixture import row, write
 
 REPORT = sys.argv[1]
+# The tables and messages compared below are the English ones.
+os.environ["PTALVIK_LANGUAGE"] = "en"
 DECIMALS = {"t": 3}  # the rest: diameters and percentages to 2 places; p to 4 digits
 
 
@@ -164,6 +167,30 @@ def check_other_formats(paths, document, failures):
         failures.append(f"the text table lacks {line!r}:\n{text}")
 
 
+def terminal_columns(line):
+    """The line as a terminal shows it, one character a column: a wide one
+    (kanji, kana) takes two."""
+    return "".join(c * (2 if unicodedata.east_asian_width(c) in "WF" else 1) for c in line)
+
+
+def check_alignment(folder, failures):
+    """Each figure column of the text table ends in one column of the
+    terminal, with a participant in kanji, in English and in Japanese."""
+    path = write(os.path.join(folder, "wide.csv"),
+                 [row("山田", 1, 130), row("山田", 2, 128), row("P02", 1, 126, session="A")])
+    for language in ("en", "ja"):
+        table = [terminal_columns(line) for line in
+                 run(["--language", language, path]).stdout.splitlines()[:4]]
+        heading = table[0]
+        # Headings stand two spaces apart; the first two, the labels, are left-aligned.
+        ends = [i for i in range(1, len(heading) + 1)
+                if heading[i - 1] != " " and heading[i:i + 2] in ("", "  ")][2:]
+        for line in table[1:]:
+            if not all(line[end - 1] != " " and line[end:end + 1] in ("", " ") for end in ends):
+                failures.append(f"{language}: the columns do not line up:\n" + "\n".join(table))
+                break
+
+
 def check(paths, failures, name):
     done = run(["--format", "json", *paths])
     document = json.loads(done.stdout)
@@ -207,6 +234,7 @@ def main():
         _, pair = check([twins], failures, "twins")
         if pair["pooled"]["sd_illusion_pct"] != 0 or pair["pooled"]["t"] is not None:
             failures.append(f"twins: {pair['pooled']}")
+        check_alignment(folder, failures)
     for failure in failures:
         print("report_figures_test:", failure, file=sys.stderr)
     print(f"report_figures_test: {'failed' if failures else 'passed'}")

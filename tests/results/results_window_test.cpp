@@ -2,17 +2,20 @@
 // ptalvik-report's JSON on the same files, rows appearing as they are
 // written, what cannot be read listed with file, line and reason while the
 // rest is shown, and its copy, files and full-screen plot.
+#include "lab/results/PlotView.h"
 #include "lab/results/ProblemsModel.h"
 #include "lab/results/ResultsModel.h"
 #include "lab/results/ResultsWindow.h"
 #include "report/ClassPlot.h"
 #include "session/RecordColumns.h"
 
+#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
+#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -154,6 +157,9 @@ class ResultsWindowTest : public QObject {
   private slots:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
+        // The window here speaks its sources, English: so does the report
+        // it is compared with.
+        qputenv("PTALVIK_LANGUAGE", "en");
         QVERIFY(scratch.isValid());
         plain = Folder(QStringLiteral("plain"));
         Write(plain + "/P01.csv", kHeader + Row("P01", 1, 150, 1) + Row("P01", 2, 130) +
@@ -189,6 +195,46 @@ class ResultsWindowTest : public QObject {
             CompareRows(json["paired_t_tests"].toArray(), RowsOf(model, "paired_t"), "paired t");
         }
         QCOMPARE(window->Problems().rowCount(), 0);
+    }
+
+    // Forced-choice answers beside an adjustment record of the same
+    // participant: the report's CSV, row for row (the fits, the pooled row,
+    // the two methods compared), and its plot of the fits.
+    void forcedChoiceAsTheReport() {
+        const QString folder = Folder(QStringLiteral("choice"));
+        QVERIFY(QFile::copy(PTALVIK_SOURCE_DIR "/tests/report/fixtures/choice/P01-constant.csv",
+                            folder + "/P01-constant.csv"));
+        Write(folder + "/P01-adjustment.csv",
+              kHeader + Row("P01", 1, 104, 0, "A") + Row("P01", 2, 110, 0, "A"));
+        const auto window = Opened({folder});
+        const QStringList files = RecordFiles(folder);
+        const QStringList csv =
+            QString::fromUtf8(Report(QStringList{"--format", "csv"} + files)).split('\n');
+        const ResultsModel& model = window->Table();
+        QCOMPARE(model.rowCount(), csv.size() - 2); // less the header and the last line end
+        const QStringList keys = csv.front().split(',');
+        for (int column = 0; column < model.columnCount(); ++column)
+            QCOMPARE(model.headerData(column, Qt::Horizontal, ResultsModel::kKeyRole).toString(),
+                     keys[column]);
+        QStringList kinds;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QStringList cells = csv[row + 1].split(',');
+            for (int column = 0; column < model.columnCount(); ++column)
+                QCOMPARE(model.data(model.index(row, column), ResultsModel::kFigureRole).toString(),
+                         cells[column]);
+            kinds << cells.front();
+        }
+        QVERIFY2(kinds.contains("choice") && kinds.contains("methods"),
+                 qPrintable(kinds.join(' ')));
+
+        QTRY_VERIFY_WITH_TIMEOUT(window->Plot().ShowsPicture(), 10000);
+        const QString out = Folder(QStringLiteral("choice-out"));
+        QCOMPARE(window->SavePlot(out + "/plot.png"), QString());
+        Report(QStringList{"--plot", out + "/report-plot.png"} + files);
+        const QImage saved(out + "/plot.png");
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                 QImage(out + "/report-plot.png").convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(window->Plot().Picture().pixmap().size(), saved.size());
     }
 
     // A row is written the way the recorder writes it: the folder is
@@ -332,9 +378,40 @@ class ResultsWindowTest : public QObject {
         QPointer<results::PlotScreen> screen = window->FullScreenPlot();
         QVERIFY(screen);
         QTRY_VERIFY(screen->isFullScreen());
-        QVERIFY(!screen->chart()->series().isEmpty());
-        QTest::keyClick(screen, Qt::Key_Escape);
+        QVERIFY(!screen->Chart().chart()->series().isEmpty());
+        // Where the keyboard is: in the chart view within.
+        QTest::keyClick(screen->focusProxy(), Qt::Key_Escape);
         QTRY_VERIFY(!screen);
+    }
+
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("printed"); // how its output starts
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: ptalvik-results [FOLDER";
+        QTest::newRow("version") << QStringList{"--version"} << 0
+                                 << "ptalvik-results " PTALVIK_VERSION "\n";
+        QTest::newRow("unknown option")
+            << QStringList{"--plot", plain} << 2 << "ptalvik-results: Unknown option 'plot'.";
+        QTest::newRow("unknown language")
+            << QStringList{"--language", "xx", plain} << 2 << "ptalvik-results: --language must";
+        QTest::newRow("twice") << QStringList{"--help", "-h"} << 2
+                               << "ptalvik-results: --help given more than once";
+    }
+
+    // As the other programs answer: on standard output, or a refusal on
+    // standard error with exit status 2, before any window.
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, printed);
+        QProcess program;
+        program.start(QStringLiteral(PTALVIK_RESULTS), QStringList{"--language", "en"} + arguments);
+        QVERIFY(program.waitForFinished(10000));
+        QCOMPARE(program.exitCode(), status);
+        const QString output = QString::fromUtf8(status == 0 ? program.readAllStandardOutput()
+                                                             : program.readAllStandardError());
+        QVERIFY2(output.startsWith(printed), qPrintable(output));
     }
 
     void opensTheFolderChosenLast() {

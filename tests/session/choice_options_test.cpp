@@ -1,7 +1,9 @@
 // A forced-choice session without a window: its options read and refused
 // as a table, its row in the record's columns, and a record of the other
 // kind refused with a message that says so.
+#include "session/ChoiceOptions.h"
 #include "session/ChoiceRecord.h"
+#include "session/Design.h"
 #include "session/RecordColumns.h"
 #include "session/RecordFile.h"
 #include "session/SessionOptions.h"
@@ -132,6 +134,27 @@ class ChoiceOptionsTest : public QObject {
         QCOMPARE(staircase.BlankMs, 500);
         const ChoiceOptions same = parse("--procedure staircase --levels -8,8 --steps 2");
         QCOMPARE(same.UpSteps, same.DownSteps);
+    }
+
+    void aDesignNamesEachConditionsProcedure() {
+        const auto read = ReadDesign("condition,procedure\na,constant\nb,staircase\nc,\n", "d.csv");
+        const auto& design = std::get<std::vector<Condition>>(read);
+        QCOMPARE(design[0].Procedure, std::string("constant"));
+        QCOMPARE(design[1].Procedure, std::string("staircase"));
+        QCOMPARE(design[2].Procedure, std::string());
+        const auto bad = ReadDesign("condition,procedure\na,quest\n", "d.csv");
+        QVERIFY(std::get<std::string>(bad).find("d.csv:2:3: procedure must be") == 0);
+
+        ChoiceOptions options;
+        options.Kind = ProcedureKind::Constant;
+        options.Levels = {{-5, false}, {5, false}};
+        const auto missing = CheckDesignProcedures(options, design);
+        QVERIFY(missing && missing->find("condition b is a staircase: give --steps") == 0);
+        options.UpSteps = options.DownSteps = {{1, false}};
+        QVERIFY(!CheckDesignProcedures(options, design));
+        options.Kind = ProcedureKind::Adjustment;
+        const auto adjustment = CheckDesignProcedures(options, design);
+        QVERIFY(adjustment && adjustment->find("give --procedure") != std::string::npos);
     }
 
     void theRowFollowsTheColumns() {

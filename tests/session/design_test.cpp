@@ -152,7 +152,8 @@ class DesignTest : public QObject {
         const std::string header = RecordHeader(options);
         auto opened = RecordFile::Open(options.RecordPath, header);
         QVERIFY(std::holds_alternative<RecordFile>(opened));
-        RecordedSession session(options, std::move(std::get<RecordFile>(opened)), "1.0", design);
+        RecordedSession session(options, std::move(std::get<RecordFile>(opened)),
+                                RefusedRows({}, options.RecordPath, header), "1.0", design);
         std::vector<int> counts;
         TrialEnd end;
         for (int trial = 1; trial <= 7; ++trial) {

@@ -176,7 +176,7 @@ class ProcedureTest : public QObject {
         options.Kind = ProcedureKind::Psi;
         options.Levels = {{-20, false}, {20, false}};
         options.Trials = 60;
-        auto made = MakeProcedure(options, 50, 1);
+        auto made = MakeProcedure(options, options.Kind, 50, 1);
         auto& psi = *std::get<std::unique_ptr<Procedure>>(made);
         QCOMPARE(psi.Name(), "psi");
         int trials = 0;
@@ -199,7 +199,7 @@ class ProcedureTest : public QObject {
                                 .arg(last.Estimate->Low)
                                 .arg(last.Estimate->High)));
         options.Levels = {{1, true}, {2, true}}; // both 0 px on a 20 px radius
-        QVERIFY(std::holds_alternative<std::string>(MakeProcedure(options, 20, 1)));
+        QVERIFY(std::holds_alternative<std::string>(MakeProcedure(options, options.Kind, 20, 1)));
     }
 
     void amountsMadePixels_data() {
@@ -237,22 +237,25 @@ class ProcedureTest : public QObject {
         ChoiceOptions options;
         options.Kind = ProcedureKind::Constant;
         options.Levels = {{-9, false}, {0, false}};
-        QVERIFY(std::holds_alternative<std::unique_ptr<Procedure>>(MakeProcedure(options, 10, 1)));
+        QVERIFY(std::holds_alternative<std::unique_ptr<Procedure>>(
+            MakeProcedure(options, options.Kind, 10, 1)));
         options.Levels = {{-10, false}, {0, false}};
-        const auto refused = MakeProcedure(options, 10, 1);
+        const auto refused = MakeProcedure(options, options.Kind, 10, 1);
         QVERIFY(std::holds_alternative<std::string>(refused));
         QVERIFY(std::get<std::string>(refused).find("-10") != std::string::npos);
         // -50 % of a 30 px radius is 15 px: fine; of a 1 px radius, 0.5 rounds to -1.
         options.Levels = {{-50, true}};
-        QVERIFY(std::holds_alternative<std::unique_ptr<Procedure>>(MakeProcedure(options, 30, 1)));
-        QVERIFY(std::holds_alternative<std::string>(MakeProcedure(options, 1, 1)));
+        QVERIFY(std::holds_alternative<std::unique_ptr<Procedure>>(
+            MakeProcedure(options, options.Kind, 30, 1)));
+        QVERIFY(std::holds_alternative<std::string>(MakeProcedure(options, options.Kind, 1, 1)));
 
         options.Kind = ProcedureKind::Staircase;
         options.Levels = {{-10, true}, {10, true}};
         options.UpSteps = options.DownSteps = {{1, true}};
-        QVERIFY(std::holds_alternative<std::unique_ptr<Procedure>>(MakeProcedure(options, 60, 1)));
+        QVERIFY(std::holds_alternative<std::unique_ptr<Procedure>>(
+            MakeProcedure(options, options.Kind, 60, 1)));
         // 1 % of 40 px is 0.4 px: no step at all on that screen.
-        const auto noStep = MakeProcedure(options, 40, 1);
+        const auto noStep = MakeProcedure(options, options.Kind, 40, 1);
         QVERIFY(std::holds_alternative<std::string>(noStep));
         QVERIFY(std::get<std::string>(noStep).find("step") != std::string::npos);
     }

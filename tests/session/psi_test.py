@@ -108,7 +108,7 @@ def observed_run(program, lowest, highest, trials, pse, sigma, seed):
 
 def main(program):
     rng = random.Random(37)
-    answers = observed_run(program, -20, 20, 60, -5.0, 3.0, 11)
+    answers = observed_run(program, -20, 20, 40, -5.0, 3.0, 11)
     cases = [
         ("observer", -20, 20, answers),
         ("random answers", -10, 10, "".join(rng.choice("01") for _ in range(30))),

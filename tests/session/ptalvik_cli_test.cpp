@@ -58,6 +58,8 @@ class PtalvikCliTest : public QObject {
 
 void PtalvikCliTest::initTestCase() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The messages compared below are the English ones.
+    qputenv("PTALVIK_LANGUAGE", "en");
     QVERIFY(files_.isValid());
     const QString d = files_.path();
     Write(d + "/earlier.csv", kHeader + "P01,,1,0,2026-01-01T00:00:00.000Z,900,0,0,100,100,0,0,"

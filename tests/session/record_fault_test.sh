@@ -7,22 +7,33 @@
 #   kill_after_show  two trials, SIGKILL once the second row is written
 #   kill_mid_trial   one trial, SIGKILL with N and M pressed in the second
 #   full_disk        a small tmpfs of a mount namespace of its own, filled
-#                    before a Show: the error box, the row on stderr, the
-#                    earlier rows untouched, the next trial recorded
+#                    before a Show: the error box naming the file the row is
+#                    kept in, the row there and on stderr, the earlier rows
+#                    untouched; then a row that the data folder, made
+#                    read-only, cannot keep either: the box holding the row;
+#                    the next trial recorded, exit status 3
+#   read_only        the record's folder made read-only between two trials:
+#                    the row kept, the box naming where; writable again, the
+#                    next trial recorded, exit status 3
 #   two_programs     two programs started at once on one new file, trials
 #                    played in each in turn: one header, every row whole
 set -euo pipefail
 
 row=$1
 program=$2
-if [[ $row == full_disk && ${PTALVIK_OWN_MOUNTS:-} != 1 ]]; then
-  # The tmpfs is mounted where only this test sees it.
+if [[ $row == @(full_disk|read_only) && ${PTALVIK_OWN_MOUNTS:-} != 1 ]]; then
+  # The mounts are made where only this test sees them.
   PTALVIK_OWN_MOUNTS=1 exec unshare -m --propagation private bash "$0" "$@"
 fi
 test_name=record_$row
 source "$(dirname "$0")/../x_session.sh"
 program_log=$work/ptalvik.log
 record=$work/trials.csv
+# The messages and the summary compared below are the English ones.
+export PTALVIK_LANGUAGE=en
+# PTalvik's own data folder, where the rows the record refuses are kept.
+export XDG_DATA_HOME=$work/data
+kept_folder=$XDG_DATA_HOME/PTalvik/ptalvik/unrecorded
 
 press() { xdotool key --delay 40 "$@"; }
 lines_in() { [[ -f $1 ]] && (($(wc -l <"$1") == $2)); }
@@ -57,6 +68,38 @@ assert all(None not in r and None not in r.values() and len(r) == 20 for r in ro
 got = [(r["trial"], r["final_offset"]) for r in rows if r["participant"] == "P01"]
 assert got == [tuple(w) for w in wanted], (got, wanted)
 PY
+}
+
+# The error box's text, as a user copies it with Ctrl+C (with its details).
+box_shown() { xdotool search --onlyvisible --name '^Ptalvik$' >/dev/null; }
+box_text() {
+  within 10 box_shown || fail "no error box"
+  # With no window manager to hand the keyboard on, the box gets it here.
+  xdotool search --onlyvisible --name '^Ptalvik$' windowfocus --sync
+  press ctrl+c
+  xclip -o -selection clipboard
+}
+# OK, and the keyboard back to the window, which has put it on a button:
+# GO is clicked where it stands, below the result line.
+close_box_and_go() {
+  press Return
+  within 5 bash -c "! xdotool search --onlyvisible --name '^Ptalvik$' >/dev/null" || fail "the box stayed"
+  xdotool windowfocus --sync "$(xdotool search --name '^Form1$' | head -1)"
+  xdotool mousemove 20 120 click 1
+  sleep 0.5
+}
+# The row of trial $1 on stderr, after the line that says it was lost.
+row_on_stderr() {
+  grep -A1 "trial $1 could not be recorded in .*Its row, to add by hand:" "$program_log" | sed -n 2p
+}
+# Ends the session through Exit, whose status says a row was not recorded.
+exit_with_rows_not_recorded() {
+  xdotool mousemove 20 10 click 1
+  within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "Exit did not end the program"
+  local status=0
+  wait "$app" || status=$?
+  app=
+  ((status == 3)) || fail "exit code $status, not 3, with a row not recorded"
 }
 
 two_windows() { (($(xdotool search --onlyvisible --name '^Form1$' | wc -l) == 2)); }
@@ -94,9 +137,9 @@ case $row in
     ;;
   full_disk)
     disk=$work/disk
-    mkdir "$disk"
+    mkdir "$disk" "$work/data"
     mount -t tmpfs -o size=64k tmpfs "$disk"
-    trap 'umount -l "$disk" || true; cleanup' EXIT
+    trap 'umount -l "$disk" "$work/data" 2>/dev/null || true; cleanup' EXIT
     record=$disk/trials.csv
     # An earlier session's rows, filling the file's first page to 30 bytes
     # short of its end: the next row needs a page the disk will not have.
@@ -119,36 +162,77 @@ PY
     press m
     dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null || true
     show
-    # The error box, over the window, holding the keyboard.
-    within 10 bash -c "xdotool search --onlyvisible --name '^Ptalvik$' >/dev/null" || fail "no error box"
-    sleep 0.5
+    kept=$kept_folder/trials.csv
+    text=$(box_text)
     import -window root "${TMPDIR:-/tmp}/record_full_disk.png"
-    grep -q "trial 1 could not be recorded in $record: No space left on device" "$program_log" ||
-      fail "stderr does not say which trial was lost"
-    lost=$(grep -A1 'Its row, to add by hand:' "$program_log" | tail -1)
+    [[ $text == *"Trial 1 could not be recorded in $record: No space left on device. Its row has been kept in $kept; the session goes on."* ]] ||
+      fail "the box says: $text"
+    lost=$(row_on_stderr 1)
     [[ $lost == P01,,1,0,*,0,1,118,116,0,1,0,1024,768,* ]] || fail "the row on stderr is '$lost'"
+    # The kept file: the record's header, then the row byte for byte.
+    [[ $(cat "$kept") == "$(head -1 "$work/earlier.csv")"$'\n'"$lost" && $(tail -c 1 "$kept" | od -An -c) == *'\n' ]] ||
+      fail "the kept file holds: $(cat "$kept")"
     cmp -s "$record" "$work/earlier.csv" || fail "the earlier rows changed"
-    # OK. With no window manager to hand the keyboard on, the box gets it
-    # here, and the window gets it back after.
-    xdotool search --onlyvisible --name '^Ptalvik$' windowfocus --sync
-    press Return
-    within 5 bash -c "! xdotool search --onlyvisible --name '^Ptalvik$' >/dev/null" || fail "the box stayed"
-    xdotool windowfocus --sync "$(xdotool search --name '^Form1$' | head -1)"
+    close_box_and_go
+    # Now the data folder cannot keep the next row either: the box holds it.
+    mount --bind -o ro "$work/data" "$work/data"
+    press n
+    show
+    text=$(box_text)
+    [[ $text == *"Trial 2 could not be recorded in $record: No space left on device. Its row could not be kept anywhere else either: cannot write to $kept: "*"(Read-only file system). Copy the row from the details below"* ]] ||
+      fail "the box says: $text"
+    lost=$(row_on_stderr 2)
+    [[ $lost == P01,,2,0,*,1,0,116,116,1,0,0,1024,768,* && $text == *"$lost"* ]] ||
+      fail "the box does not hold the row on stderr, '$lost': $text"
+    umount "$work/data"
+    (($(wc -l <"$kept") == 2)) || fail "the kept file changed: $(cat "$kept")"
     rm "$disk/filler"
-    # The window, active again, has put the keyboard on a button: GO is
-    # clicked where it stands, below the result line.
-    xdotool mousemove 20 120 click 1
-    sleep 0.5
+    close_box_and_go
     press n n
     show
     within 5 bash -c "(($(wc -l <"$work/earlier.csv") + 1 == \$(wc -l <'$record')))" ||
       fail "the next trial was not recorded"
     cmp -s "$record" "$work/earlier.csv" -n "$(stat -c %s "$work/earlier.csv")" ||
       fail "the earlier rows changed"
-    tail -1 "$record" | grep -q '^P01,,2,0,.*,1,-1,114,116,2,0,0,' ||
+    tail -1 "$record" | grep -q '^P01,,3,0,.*,0,-2,112,116,2,0,0,' ||
       fail "the next trial's row is $(tail -1 "$record")"
-    exit_through_exit_button
-    grep -q "^Rows recorded in $record: 1 of 2$" "$work/stdout" || fail "summary: $(cat "$work/stdout")"
+    exit_with_rows_not_recorded
+    grep -qxF "Rows recorded in $record: 1 of 3" "$work/stdout" &&
+      grep -qxF "Rows not recorded, kept in $kept: 1" "$work/stdout" &&
+      grep -qxF "Rows not recorded and kept nowhere (each shown in its error box): 1" "$work/stdout" ||
+      fail "summary: $(cat "$work/stdout")"
+    ;;
+  read_only)
+    folder=$work/records
+    mkdir "$folder"
+    trap 'umount -l "$folder" 2>/dev/null || true; cleanup' EXIT
+    record=$folder/trials.csv
+    start_xvfb 1024x768
+    start_recording
+    press m
+    show
+    within 5 lines_in "$record" 2 || fail "no row after the first Show"
+    # The folder, as a write-protected stick or a share turned read-only,
+    # mounted over itself: the program's descriptor stays on the writable one.
+    mount --bind -o ro "$folder" "$folder"
+    next_trial
+    press n
+    show
+    kept=$kept_folder/trials.csv
+    text=$(box_text)
+    [[ $text == *"Trial 2 could not be recorded in $record: the file is no longer writable (Read-only file system). Its row has been kept in $kept; the session goes on."* ]] ||
+      fail "the box says: $text"
+    lost=$(row_on_stderr 2)
+    [[ $lost == P01,,2,0,*,1,0,116,116,1,0,0,1024,768,* ]] || fail "the row on stderr is '$lost'"
+    [[ $(cat "$kept") == "$(head -1 "$record")"$'\n'"$lost" ]] || fail "the kept file holds: $(cat "$kept")"
+    umount "$folder"
+    close_box_and_go
+    press m m
+    show
+    within 5 lines_in "$record" 3 || fail "the next trial was not recorded"
+    expect_rows 1:1 3:2
+    exit_with_rows_not_recorded
+    grep -qxF "Rows not recorded, kept in $kept: 1" "$work/stdout" || fail "summary: $(cat "$work/stdout")"
     ;;
   two_programs)
     start_xvfb 1024x768

@@ -5,6 +5,7 @@
 // answers remembered for the next run, the session counted up.
 #include "lab/session/RecordName.h"
 #include "lab/session/SessionDialog.h"
+#include "session/ChoiceSession.h"
 #include "session/RecordColumns.h"
 #include "session/RecordedSession.h"
 
@@ -357,6 +358,9 @@ class SessionDialogTest : public QObject {
         QVERIFY(expected);
         QVERIFY(started->Options.Choice.Kind == expected->Choice.Kind);
         QCOMPARE(started->Options.Choice.Levels.size(), std::size_t(5));
+        // A forced-choice record, of its own header.
+        QCOMPARE(Contents(QString::fromStdString(started->Options.RecordPath)),
+                 QByteArray(session::ChoiceRecordHeader(started->Options).c_str()) + '\n');
         QVERIFY(started->Options.Choice.Kind != session::ChoiceOptions{}.Kind);
     }
 

@@ -1,8 +1,10 @@
 // A recorded session without a window: the record file as it is created,
-// appended to, found cut short, removed; the row's columns and quoting; the command line's accepted
-// forms; the balanced random starts.
+// appended to, found cut short, removed; where the rows it refuses are kept;
+// the row's columns and quoting; the command line's accepted forms; the
+// balanced random starts.
 #include "session/RecordColumns.h"
 #include "session/RecordFile.h"
+#include "session/RefusedRows.h"
 #include "session/SessionOptions.h"
 #include "session/StartSequence.h"
 #include "session/TrialRecord.h"
@@ -73,6 +75,7 @@ class SessionTest : public QObject {
     void aLineCutShortIsEndedBeforeTheNextRow();
     void aRemovedOrReplacedFileIsAnError();
     void aFileRewrittenInPlaceIsAnError();
+    void refusedRowsAreKeptUnderTheirRecordsName();
     void rowColumnsAndQuoting();
     void acceptedCommandLines();
     void startsAlternateInShuffledPairs();
@@ -129,6 +132,38 @@ void SessionTest::aRemovedOrReplacedFileIsAnError() {
     const std::string why = file.Append("third\n");
     QVERIFY2(why.find("removed or replaced") != std::string::npos, why.c_str());
     QCOMPARE(Contents(path), QByteArray::fromStdString(kHeader));
+}
+
+// The rows a record refused go to a file named after it, beside no file of
+// other columns; where none can be made, the box gets the row to copy.
+void SessionTest::refusedRowsAreKeptUnderTheirRecordsName() {
+    // Named in the system's own form, as the box shows them.
+    const QString kept = QDir::toNativeSeparators(Path("data/unrecorded/"));
+    QVERIFY(QDir().mkpath(kept));
+    Write(kept + "class.csv", "other,columns\n");
+    RefusedRows refused(Path("data").toStdString(), "/elsewhere/class.csv", "a,b");
+    QCOMPARE(refused.SummaryLines(), std::string());
+    for (const char* row : {"1,2\n", "3,\"x,y\"\n"}) {
+        const RefusedRows::Told told = refused.Refused(1, "the disk is full", row);
+        QCOMPARE(told.Details, std::string());
+        QVERIFY2(told.Error.find("kept in " + (kept + "class-2.csv").toStdString()) !=
+                     std::string::npos,
+                 told.Error.c_str());
+    }
+    QCOMPARE(Contents(kept + "class-2.csv"), QByteArray("a,b\n1,2\n3,\"x,y\"\n"));
+    QCOMPARE(Contents(kept + "class.csv"), QByteArray("other,columns\n"));
+    QCOMPARE(refused.SummaryLines(),
+             "Rows not recorded, kept in " + (kept + "class-2.csv").toStdString() + ": 2\n");
+
+    Write(Path("file"), "not a folder");
+    RefusedRows nowhere(Path("file").toStdString(), "class.csv", "a,b");
+    const RefusedRows::Told told = nowhere.Refused(4, "the disk is full", "5,6\n");
+    QCOMPARE(told.Details, std::string("5,6\n"));
+    QVERIFY2(told.Error.find("Trial 4 could not be recorded in class.csv: the disk is full. Its "
+                             "row could not be kept anywhere else either: cannot make the folder " +
+                             QDir::toNativeSeparators(Path("file/unrecorded")).toStdString()) == 0,
+             told.Error.c_str());
+    QCOMPARE(nowhere.KeptNowhere(), 1);
 }
 
 // The same file (same inode, same handle) with other contents: an editor

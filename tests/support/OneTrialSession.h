@@ -9,5 +9,5 @@ class OneTrialSession : public session::TrialEvents {
         return start.CarriedOffset;
     }
     void Pressed(session::Press) override {}
-    session::TrialEnd TrialShown(std::int32_t) override { return {true, 1, {}}; }
+    session::TrialEnd TrialShown(std::int32_t) override { return {true, 1, {}, {}}; }
 };

@@ -44,10 +44,17 @@ folder=$drive_c/Program\ Files/PTalvik
 [[ -f $folder/ptalvik.exe && -f $folder/Uninstall.exe ]] || fail "nothing installed in $folder"
 [[ -z $(find "$drive_c/Program Files (x86)" -iname '*ptalvik*' 2>/dev/null) ]] ||
   fail "installed into Program Files (x86): not a 64-bit installer"
-link=$(find "$drive_c/ProgramData" "$drive_c/users" -path '*Start Menu*' -name 'PTalvik.lnk' | head -1)
-[[ -n $link ]] || fail "no Start menu entry"
-strings "$link" | grep -qxF 'C:\Program Files\PTalvik\ptalvik.exe' ||
-  fail "the Start menu entry leads elsewhere: $(strings "$link" | grep -i exe)"
+# The Start menu's entries, each leading to its program; the results
+# window's where the build has it (Qt Charts).
+entries=('PTalvik:ptalvik.exe' 'PTalvik Session:ptalvik-session.exe')
+[[ -f $folder/ptalvik-results.exe ]] && entries+=('PTalvik Results:ptalvik-results.exe')
+for entry in "${entries[@]}"; do
+  link=$(find "$drive_c/ProgramData" "$drive_c/users" -path '*Start Menu*' \
+    -name "${entry%%:*}.lnk" | head -1)
+  [[ -n $link ]] || fail "no Start menu entry ${entry%%:*}"
+  strings "$link" | grep -qxF "C:\\Program Files\\PTalvik\\${entry#*:}" ||
+    fail "the Start menu entry ${entry%%:*} leads elsewhere: $(strings "$link" | grep -i exe)"
+done
 wine reg query "$uninstall_key" /v DisplayName 2>/dev/null | no_cr | grep -q 'PTalvik 1' ||
   fail "not in the list of installed programs"
 version=$(timeout 60 wine "$(windows_path "$folder")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
@@ -70,9 +77,39 @@ mkdir -p "$stick"
   "$zip" "$stick"
 portable=$stick/$(basename "$zip" .zip)
 [[ -f $portable/ptalvik.exe ]] || fail "the ZIP does not open to a folder with ptalvik.exe"
+# What a teacher opens by a double click: the session dialog's launcher and
+# the results window, GUI programs (no console window flashes), the guide
+# and the licences.
+for program in ptalvik-session.exe ptalvik-results.exe; do
+  [[ $program == ptalvik-results.exe && ! -f $portable/$program ]] && continue
+  [[ $(x86_64-w64-mingw32-objdump -p "$portable/$program") =~ Subsystem[^$'\n']*'(Windows GUI)' ]] ||
+    fail "$program is not a GUI program"
+done
+for file in guide/en.html guide/ja.html licences/GPL-3.txt licences/PTalvik.txt; do
+  [[ -s $portable/$file ]] || fail "the ZIP holds no $file"
+done
 find "$portable" "$drive_c/users" -path '*/Temp' -prune -o -print | sort >"$work/zip.before"
 version=$(timeout 60 wine "$(windows_path "$portable")\\ptalvik-render.exe" --version 2>>"$program_log" | no_cr)
 [[ $version == "ptalvik-render 1."* ]] || fail "the unpacked ptalvik-render.exe says '$version'"
+# The launcher starts ptalvik.exe beside it with --session-dialog and its own
+# arguments, and ends as it ends, its output in the same place.
+run_portable() {
+  local status=0
+  timeout 60 wine "$(windows_path "$portable")\\$1" "${@:2}" >"$work/$1.out" 2>&1 || status=$?
+  echo "status $status" >>"$work/$1.out"
+  no_cr <"$work/$1.out"
+}
+launched=$(run_portable ptalvik-session.exe --language en --version)
+direct=$(run_portable ptalvik.exe --session-dialog --language en --version)
+[[ $launched == "$direct" && $launched != *'status 124' ]] ||
+  fail "ptalvik-session.exe gave '$launched', ptalvik.exe --session-dialog '$direct'"
+# Windows has no manual pages: the help names the guide that comes with it.
+for program in ptalvik.exe ptalvik-render.exe; do
+  help=$(timeout 60 wine "$(windows_path "$portable")\\$program" --help --language en \
+    2>>"$program_log" | no_cr)
+  [[ $help == *'(see guide\en.html)'* && ! $help =~ [a-z]\([1-8]\) ]] ||
+    fail "$program --help names a manual page, or not the guide: $help"
+done
 scene=$work/scene.png
 timeout 60 wine "$(windows_path "$portable")\\ptalvik-render.exe" --size 640x480 --offset 3 \
   -o "$(windows_path "$scene")" >>"$program_log" 2>&1 || fail "no scene drawn"

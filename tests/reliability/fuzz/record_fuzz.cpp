@@ -4,6 +4,7 @@
 // reads back as the same trials; and the report's figures of them come out
 // in every format, every figure a plain number. Any other way out (a
 // crash, a hang, a sanitizer report, an exception) is a finding too.
+#include "report/ChoiceFields.h"
 #include "report/ChoiceFormats.h"
 #include "report/ChoiceSummary.h"
 #include "report/ConditionFigures.h"

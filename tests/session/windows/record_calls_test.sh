@@ -11,14 +11,16 @@
 #                   and a name that is not UTF-8 are refused, changing nothing
 #   held            the file held without sharing (as Excel holds it): a
 #                   refusal naming it and the cause at start; between rows,
-#                   Show's error with the row on stderr, then the next row
-#                   recorded and nothing earlier lost
+#                   Show's error naming the file the row is kept in, the row
+#                   there and on stderr, then the next row recorded, nothing
+#                   earlier lost, and status 3
 #   two_writers     two sessions appending to one new file at once: one
 #                   header, every row whole and there once
 #   full_disk       a disk (a small tmpfs; root only) that fills during the
-#                   session: Show's error, the row on stderr, the earlier
-#                   rows untouched though the row went out in part, the next
-#                   row recorded once there is room
+#                   session: Show's error, the row on stderr and nowhere
+#                   else (the session keeps rows nowhere), the earlier rows
+#                   untouched though the row went out in part, the next row
+#                   recorded once there is room, and status 3
 set -euo pipefail
 
 row=$1
@@ -37,10 +39,11 @@ windows_path() { winepath -w "$1" 2>/dev/null; }
 # The tests' texts compare lines; the console runtime ends them in CR LF.
 no_cr() { tr -d '\r'; }
 
-# One session at a time in the background, its stderr in SESSION.err.
+# One session at a time in the background, its stderr in SESSION.err; the
+# rows its file refuses are kept in the folder $3, if given.
 start_driver() {
   session=$1
-  coproc DRIVER { exec "${emulator[@]}" "$driver" 2>>"$work/$session.err"; }
+  coproc DRIVER { exec "${emulator[@]}" "$driver" ${3:+"$3"} 2>>"$work/$session.err"; }
   echo "$2" >&"${DRIVER[1]}"
 }
 
@@ -52,12 +55,14 @@ show() {
   printf '%s\n' "${answer%$'\r'}"
 }
 
-# Ends the session and prints its summary.
+# Ends the session, which must end with status $1 (0 by default), and
+# prints its summary.
 end_driver() {
-  local out=${DRIVER[0]} pid=$DRIVER_PID
+  local out=${DRIVER[0]} pid=$DRIVER_PID status=0
   echo end >&"${DRIVER[1]}"
   no_cr <&"$out"
-  wait "$pid" || fail "session $session ended with status $?"
+  wait "$pid" || status=$?
+  ((status == ${1:-0})) || fail "session $session ended with status $status"
 }
 
 # Holds FILE without sharing until release_file (through fifos: bash keeps
@@ -166,18 +171,25 @@ case $row in
     release_file
     cmp -s "$record" "$work/earlier.csv" || fail "the refusal changed the file"
     # Now the session has the file first; the holder takes it between rows.
-    start_driver b "$name"
+    data=$work/data
+    start_driver b "$name" "$(windows_path "$data")"
     [[ $(show 2) == "recorded 1" ]] || fail "the first row was not recorded"
     hold_file "$name"
     error=$(show 3)
-    [[ $error == "error: Trial 2 could not be recorded in $name: it is open in another program (Excel?)"* ]] ||
+    kept=$(windows_path "$data/unrecorded/trials.csv")
+    [[ $error == "error: Trial 2 could not be recorded in $name: it is open in another program (Excel?)"*". Its row has been kept in $kept; the session goes on" ]] ||
       fail "Show said: $error"
     release_file
     [[ $(show 4) == "recorded 2" ]] || fail "the next row was not recorded"
-    end_driver >"$work/summary"
-    grep -qxF "Rows recorded in $name: 2 of 3" "$work/summary" || fail "summary: $(cat "$work/summary")"
-    lost=$(no_cr <"$work/b.err" | grep -A1 'Its row, to add by hand:' | tail -1)
+    end_driver 3 >"$work/summary"
+    grep -qxF "Rows recorded in $name: 2 of 3" "$work/summary" &&
+      grep -qxF "Rows not recorded, kept in $kept: 1" "$work/summary" ||
+      fail "summary: $(cat "$work/summary")"
+    lost=$(no_cr <"$work/b.err" | grep -A1 'Its row, to add by hand:' | sed -n 2p)
     [[ $lost == P01,,2,0,*,*,2,3,122,116,* ]] || fail "the row on stderr is '$lost'"
+    # The kept file: the record's header, then the row byte for byte.
+    [[ $(cat "$data/unrecorded/trials.csv") == "$(head -1 "$record")"$'\n'"$lost" ]] ||
+      fail "the kept file holds: $(cat "$data/unrecorded/trials.csv")"
     cmp -s "$record" "$work/earlier.csv" -n "$(stat -c %s "$work/earlier.csv")" ||
       fail "the earlier rows changed"
     expect_rows "$record" 1:1 1:2 3:4
@@ -231,11 +243,11 @@ PY
     error=$(show 5)
     [[ $error == "error: Trial 1 could not be recorded in $name: "* ]] || fail "Show said: $error"
     cmp -s "$record" "$work/earlier.csv" || fail "the earlier rows changed: $(tail -c 100 "$record")"
-    lost=$(no_cr <"$work/b.err" | grep -A1 'Its row, to add by hand:' | tail -1)
+    lost=$(no_cr <"$work/b.err" | grep -A1 'Its row, to add by hand:' | sed -n 2p)
     [[ $lost == P01,,1,0,*,*,0,5,126,116,* ]] || fail "the row on stderr is '$lost'"
     rm "$disk/filler"
     [[ $(show 6) == "recorded 1" ]] || fail "the next row was not recorded"
-    end_driver >/dev/null
+    end_driver 3 >/dev/null
     cmp -s "$record" "$work/earlier.csv" -n "$(stat -c %s "$work/earlier.csv")" ||
       fail "the earlier rows changed"
     tail -1 "$record" | grep -q '^P01,,2,0,.*,5,6,128,116,' || fail "the next row is $(tail -1 "$record")"

@@ -6,14 +6,16 @@
 //   show OFFSET   a trial shown at OFFSET; prints "recorded N" (N rows so
 //                 far) or "error: WHY", the row then being on stderr
 //   end           prints the end-of-session summary and exits
-// A refused file is reported on stderr as ptalvik reports it, status 2.
+// A refused file is reported on stderr as ptalvik reports it, status 2. The
+// rows the file refuses are kept in the folder given as the one argument
+// (none: nowhere), and the status is then 3, as ptalvik's.
 #include "session/RecordedSession.h"
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
-int main() {
+int main(int argc, char* argv[]) {
     std::string path;
     if (!std::getline(std::cin, path))
         return 2;
@@ -25,8 +27,9 @@ int main() {
     session::SessionOptions options;
     options.RecordPath = path;
     options.Participant = "P01";
-    session::RecordedSession recorded(options, std::move(std::get<session::RecordFile>(opened)),
-                                      "1.0");
+    session::RecordedSession recorded(
+        options, std::move(std::get<session::RecordFile>(opened)),
+        session::RefusedRows(argc > 1 ? argv[1] : "", path, session::RecordHeader(options)), "1.0");
     session::TrialStart start;
     start.ClientWidth = 1024;
     start.ClientHeight = 768;
@@ -47,5 +50,5 @@ int main() {
         start.CarriedOffset = offset;
     }
     std::fputs(recorded.EndSummary().c_str(), stdout);
-    return 0;
+    return recorded.EveryRowRecorded() ? 0 : 3;
 }
