@@ -114,15 +114,21 @@ def focus_window(process):
     xdotool("windowfocus", "--sync", ids[-1])
 
 
+def focused_name(window):
+    now = focused(window)
+    return now.name if now is not None else None
+
+
 def tab_round(window, controls):
-    """The names Tab reaches, from the focused control round once more."""
+    """The names Tab reaches, from the focused control round once more;
+    each press waits for the focus to move, however busy the machine."""
     reached = []
     for _ in range(len(controls) + 3):
-        now = focused(window)
-        if now is not None:
-            reached.append(now.name)
+        before = focused_name(window)
+        if before is not None:
+            reached.append(before)
         xdotool("key", "Tab")
-        time.sleep(0.15)
+        wait_for(lambda: focused_name(window) not in (None, before), 3)
     return reached
 
 
