@@ -3,6 +3,7 @@
 #include "translations/Translate.h"
 
 #include "app/common/SavedFiles.h"
+#include "platform/Platform.h"
 #include "report/ChoiceFormats.h"
 #include "report/ChoicePlot.h"
 #include "report/ClassFigures.h"
@@ -60,8 +61,11 @@ std::optional<std::string> MixedColumns(const ReportRequest& request,
 QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Group>& groups,
                      const report::ClassSummary* summary,
                      const std::optional<report::ChoiceSummary>& choice, char* programPath) {
-    // Drawn without a display, whatever session the program runs in.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawn without a window, whatever session the program runs in. A caller
+    // that asks for the offscreen platform (a test, with fonts of its own)
+    // keeps it: it needs no display on any system.
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        qputenv("QT_QPA_PLATFORM", platform::FileDrawingPlatform());
     qInstallMessageHandler(KeepQtQuiet);
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programPath, nullptr};
