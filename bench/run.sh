@@ -17,7 +17,10 @@
 # pixman renderer at 1280 x 720 and 3840 x 2160, weston given a keyboard by a
 # module of ours (bench/weston_keys.cpp, bench/wayland_press_cost.cpp); and
 # ptalvik-report is timed on a class of 30 participants of 20 trials each, and
-# the results window on a folder of 1000 record files (bench/results_load.cpp).
+# the results window on a folder of 1000 record files (bench/results_load.cpp);
+# and a forced-choice trial's 200 ms exposure is timed from outside at 1280 x
+# 720 and 3840 x 2160 against the time the program recorded
+# (bench/exposure_time.cpp).
 # Figures from outside are medians over the runs, with the runs' range.
 # Exits 1 if a target is missed.
 # Usage: bench/run.sh [rounds] [key rounds] [GO rounds]
@@ -39,7 +42,7 @@ scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
 cmake --build build-bench -j"$(nproc)" --target window_bench geometry_bench bare_window \
   first_frame floor_window key_press_cost go_cost plain_go go_limit first_press wayland_press_cost \
-  weston_keys ptalvik ptalvik-report results_load >/dev/null
+  weston_keys ptalvik ptalvik-report results_load exposure_time >/dev/null
 
 # The X server set-up (and the scratch directory, removed on exit) that the
 # window tests use.
@@ -150,6 +153,23 @@ for screen in "${first_screens[@]}"; do
   for round in $(seq "$go_rounds"); do
     # ms to drawn and CPU ms: first press, then the steady press's medians
     build-bench/bench/first_press --server "$xvfb" "$program" >>"$work/first.$screen"
+  done
+  stop_xvfb
+done
+
+# A forced-choice trial shown for 200 ms: how long its figures stay on the
+# screen from outside (X DAMAGE), beside the time the program measured and
+# recorded itself.
+echo "bench: a 200 ms exposure, $go_rounds runs per screen..." >&2
+exposure_screens=(1280x720 3840x2160)
+for screen in "${exposure_screens[@]}"; do
+  start_xvfb "$screen"
+  for round in $(seq "$go_rounds"); do
+    rm -f "$work/exposure.csv"
+    outside=$(build-bench/bench/exposure_time "$program" --record "$work/exposure.csv" \
+      --participant B --procedure constant --levels 0 --exposure-ms 200 --seed "$round")
+    # ms on the screen from outside, ms the program recorded (shown_ms)
+    echo "$outside $(tail -1 "$work/exposure.csv" | cut -d, -f22)" >>"$work/exposure.$screen"
   done
   stop_xvfb
 done
@@ -306,6 +326,9 @@ for screen in "${screens[@]}"; do
     over_limit="; over the limit: $limit_ratio"
   fi
   echo "|   (CPU from Return to the screen settled: $(ms1 "$(gos ptalvik 2)"), plain Qt $(ms1 "$(gos plain_go 2)"), limit $(ms1 "$(gos go_limit 2)"); X server: $(ms1 "$(gos ptalvik 3)"), plain Qt $(ms1 "$(gos plain_go 3)"), limit $(ms1 "$(gos go_limit 3)")$over_limit; ms to the trial over the runs: $(runs ptalvik.$screen.go 1), plain Qt $(runs plain_go.$screen.go 1), limit $(runs go_limit.$screen.go 1)) | | | |"
+done
+for screen in "${exposure_screens[@]}"; do
+  echo "| a 200 ms forced-choice exposure at ${screen/x/ x }, on the screen from outside (X DAMAGE) | $(cut -d' ' -f1 "$work/exposure.$screen" | median) ms ($(runs exposure.$screen 1)); recorded by the program: $(cut -d' ' -f2 "$work/exposure.$screen" | median) ms | the 200 ms asked | |"
 done
 # The geometry with the software extended type, which processors other than
 # x86 use: a press places the left figure twice (the one it leaves, the one

@@ -63,7 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipafont-gothic)
 # Qt's Wayland platform is a plugin, which dpkg-shlibdeps cannot see; without
 # it a Wayland session runs the window through XWayland, where there is one.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# Qt's own texts in the windows (the file dialogs, a box's standard buttons)
+# are Qt's translations, read at run time: without them they stay English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # A cross build (cmake/aarch64-linux-gnu.cmake) is for its target's
 # architecture, not for this machine's, which cpack would take by default.

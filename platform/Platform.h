@@ -23,6 +23,12 @@ bool HasWindowManager();
 // font; safe on any thread.
 void ReadFontConfiguration();
 
+// The toolkit's platform for a program that draws only into files: one that
+// needs no display where a session may have none (X11: offscreen), and the
+// system's own where only it reads the system's fonts (Windows, where Qt's
+// offscreen platform takes fonts from one folder and draws text as boxes).
+const char* FileDrawingPlatform();
+
 // Before the program reads or prints anything: its texts reach the console
 // it was started from, in UTF-8, and its standard streams carry bytes as
 // they are.

@@ -20,6 +20,10 @@ bool HasWindowManager() {
     return true;
 }
 
+const char* FileDrawingPlatform() {
+    return "windows";
+}
+
 void ReadFontConfiguration() {}
 
 void UseConsole() {

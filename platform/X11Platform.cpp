@@ -30,6 +30,10 @@ bool HasWindowManager() {
 
 // fontconfig keeps the configuration it loads for every later caller, the
 // toolkit included.
+const char* FileDrawingPlatform() {
+    return "offscreen";
+}
+
 void ReadFontConfiguration() {
     FcInit();
 }

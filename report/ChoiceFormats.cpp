@@ -2,7 +2,6 @@
 
 #include "ChoiceCoverage.h"
 #include "ChoiceFields.h"
-#include "CsvWriting.h"
 #include "Formats.h"
 #include "JsonWriting.h"
 #include "Precision.h"
@@ -193,29 +192,6 @@ std::string ChoiceText(const ChoiceSummary& choice) {
     return text;
 }
 
-// Every key of every kind of row, in the order they come, with "row" first.
-std::vector<std::string> Header(const std::vector<std::vector<Field>>& kinds) {
-    std::vector<std::string> keys = {"row"};
-    for (const std::vector<Field>& fields : kinds)
-        for (const Field& field : fields)
-            if (std::find(keys.begin(), keys.end(), field.Key) == keys.end())
-                keys.emplace_back(field.Key);
-    return keys;
-}
-
-std::string CsvRow(const std::string& kind, const std::vector<Field>& fields,
-                   const std::vector<std::string>& header) {
-    std::vector<std::string> cells = {kind};
-    for (std::size_t i = 1; i < header.size(); ++i) {
-        const auto field = std::find_if(fields.begin(), fields.end(),
-                                        [&](const Field& f) { return f.Key == header[i]; });
-        cells.push_back(field != fields.end() && field->Value ? *field->Value : "");
-    }
-    return CsvLine(cells);
-}
-
-using KindRows = std::vector<std::pair<std::string, std::vector<Field>>>;
-
 KindRows AdjustmentRows(const ClassSummary& summary) {
     const RecordShape shape = summary.Shape;
     KindRows rows;
@@ -252,18 +228,18 @@ std::string ChoiceTextReport(const ClassSummary* adjustment, const ChoiceSummary
     return adjustment ? TextTable(*adjustment) + '\n' + ChoiceText(choice) : ChoiceText(choice);
 }
 
-std::string ChoiceCsvReport(const ClassSummary* adjustment, const ChoiceSummary& choice) {
+SummaryTable ChoiceTableOf(const ClassSummary* adjustment, const ChoiceSummary& choice) {
     KindRows rows = adjustment ? AdjustmentRows(*adjustment) : KindRows{};
     for (auto& row : ChoiceRows(choice))
         rows.push_back(std::move(row));
     std::vector<std::vector<Field>> kinds;
     for (const auto& [kind, fields] : rows)
         kinds.push_back(fields);
-    const std::vector<std::string> header = Header(kinds);
-    std::string csv = CsvLine(header);
-    for (const auto& [kind, fields] : rows)
-        csv += CsvRow(kind, fields, header);
-    return csv;
+    return TableOfRows(kinds, rows);
+}
+
+std::string ChoiceCsvReport(const ClassSummary* adjustment, const ChoiceSummary& choice) {
+    return CsvOf(ChoiceTableOf(adjustment, choice));
 }
 
 std::string ChoiceJsonReport(const ClassSummary* adjustment, const ChoiceSummary& choice) {

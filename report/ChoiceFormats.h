@@ -4,6 +4,7 @@
 // adjustment trials, then the forced choice's and the comparison of the two
 // methods.
 #include "ChoiceSummary.h"
+#include "Formats.h"
 #include "Summary.h"
 
 #include <string>
@@ -17,6 +18,9 @@ std::string ChoiceTextReport(const ClassSummary* adjustment, const ChoiceSummary
 // participant, session and condition), "choice_pooled", "methods" (a
 // participant's two illusions) and "methods_paired_t".
 std::string ChoiceCsvReport(const ClassSummary* adjustment, const ChoiceSummary& choice);
+
+// Those rows before they are CSV.
+SummaryTable ChoiceTableOf(const ClassSummary* adjustment, const ChoiceSummary& choice);
 
 // The adjustment's members, then "forced_choice": {"participants": [...],
 // "pooled": [...], "method_comparison": {"participants": [...],

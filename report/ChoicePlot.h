@@ -6,10 +6,18 @@
 #include "ChoiceSummary.h"
 #include "ClassPlot.h"
 
+#include <optional>
+
 namespace report {
 
 // `adjustment` null where there are no adjustment trials; `groups` are its.
 QByteArray PlotWithChoices(const std::vector<Group>& groups, const ClassSummary* adjustment,
                            const ChoiceSummary& choice, PlotFormat format);
+
+// The plot of a class as the report draws it: the adjustment's alone
+// (`adjustment` not null), or with the forced choice's fits where `choice`
+// has them.
+QByteArray PlotOfClass(const std::vector<Group>& groups, const ClassSummary* adjustment,
+                       const std::optional<ChoiceSummary>& choice, PlotFormat format);
 
 } // namespace report

@@ -13,4 +13,9 @@ bool HasCountedTrial(const std::vector<Trial>& trials) {
                        [](const Trial& trial) { return !trial.Practice; });
 }
 
+bool HasCountedAnswer(const std::vector<ChoiceTrial>& answers) {
+    return std::any_of(answers.begin(), answers.end(),
+                       [](const ChoiceTrial& answer) { return !answer.Practice; });
+}
+
 } // namespace report

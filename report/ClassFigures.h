@@ -23,4 +23,7 @@ struct ClassFigures {
 // of a class without one.
 bool HasCountedTrial(const std::vector<Trial>& trials);
 
+// The same for forced-choice answers: without one, no fit.
+bool HasCountedAnswer(const std::vector<ChoiceTrial>& answers);
+
 } // namespace report

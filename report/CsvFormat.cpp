@@ -33,6 +33,14 @@ void AddRow(SummaryTable& table, const std::string& kind, const std::vector<Fiel
 
 } // namespace
 
+SummaryTable TableOfRows(const std::vector<std::vector<Field>>& kinds, const KindRows& rows) {
+    SummaryTable table;
+    AddHeader(table, kinds);
+    for (const auto& [kind, fields] : rows)
+        AddRow(table, kind, fields);
+    return table;
+}
+
 SummaryTable TableOf(const ClassSummary& summary) {
     const RecordShape shape = summary.Shape;
     std::vector<std::vector<Field>> kinds = {GroupFields(GroupSummary{}, shape),
@@ -41,22 +49,20 @@ SummaryTable TableOf(const ClassSummary& summary) {
         kinds.push_back(AnovaFields(ConditionAnova{}));
         kinds.push_back(ControlComparisonFields(ControlComparison{}));
     }
-    SummaryTable table;
-    AddHeader(table, kinds);
+    KindRows rows;
     for (const GroupSummary& group : summary.Groups)
-        AddRow(table, "participant", GroupFields(group, shape));
+        rows.emplace_back("participant", GroupFields(group, shape));
     for (const PooledSummary& pooled : summary.Pooled)
-        AddRow(table, "pooled", PooledFields(pooled, shape));
-    if (!shape.Designed)
-        return table;
-    AddRow(table, "anova", AnovaFields(summary.Tests.Anova));
-    for (const ControlComparison& comparison : summary.Tests.AgainstControl)
-        AddRow(table, "paired_t", ControlComparisonFields(comparison));
-    return table;
+        rows.emplace_back("pooled", PooledFields(pooled, shape));
+    if (shape.Designed) {
+        rows.emplace_back("anova", AnovaFields(summary.Tests.Anova));
+        for (const ControlComparison& comparison : summary.Tests.AgainstControl)
+            rows.emplace_back("paired_t", ControlComparisonFields(comparison));
+    }
+    return TableOfRows(kinds, rows);
 }
 
-std::string CsvTable(const ClassSummary& summary) {
-    const SummaryTable table = TableOf(summary);
+std::string CsvOf(const SummaryTable& table) {
     std::string csv = CsvLine(table.Header);
     for (const auto& row : table.Rows) {
         std::vector<std::string> cells;
@@ -65,6 +71,10 @@ std::string CsvTable(const ClassSummary& summary) {
         csv += CsvLine(cells);
     }
     return csv;
+}
+
+std::string CsvTable(const ClassSummary& summary) {
+    return CsvOf(TableOf(summary));
 }
 
 } // namespace report

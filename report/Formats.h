@@ -1,10 +1,12 @@
 #pragma once
 // A class summary printed for people (an aligned table), spreadsheets (CSV)
 // and scripts (JSON). The same fields and precision in each.
+#include "Fields.h"
 #include "Summary.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace report {
@@ -19,6 +21,15 @@ struct SummaryTable {
 };
 
 SummaryTable TableOf(const ClassSummary& summary);
+
+// Rows of fields, each under its kind ("participant", ...).
+using KindRows = std::vector<std::pair<std::string, std::vector<Field>>>;
+
+// The table of `rows` under the keys of `kinds` in the order they come.
+SummaryTable TableOfRows(const std::vector<std::vector<Field>>& kinds, const KindRows& rows);
+
+// `table` as CSV: the header, then each row, an undefined figure empty.
+std::string CsvOf(const SummaryTable& table);
 
 std::string TextTable(const ClassSummary& summary);
 

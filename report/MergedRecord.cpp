@@ -18,4 +18,10 @@ std::string MergedRecord(const std::vector<ChoiceTrial>& answers, RecordShape sh
     return text;
 }
 
+std::string MergedRecord(const ClassRecords& records) {
+    const RecordShape shape = records.Shapes.front();
+    return shape.Choice ? MergedRecord(records.Choices, shape)
+                        : MergedRecord(records.Trials, shape);
+}
+
 } // namespace report

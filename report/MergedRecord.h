@@ -1,6 +1,7 @@
 #pragma once
 // One record file holding the rows of many: a class's file.
 #include "ChoiceTrial.h"
+#include "ClassRecords.h"
 #include "RecordShape.h"
 #include "Trial.h"
 
@@ -15,5 +16,9 @@ std::string MergedRecord(const std::vector<Trial>& trials, RecordShape shape);
 
 // The same of forced-choice answers.
 std::string MergedRecord(const std::vector<ChoiceTrial>& answers, RecordShape shape);
+
+// The merged file of a class's records, of the first file's shape: the
+// others' must be that shape too (OtherColumns).
+std::string MergedRecord(const ClassRecords& records);
 
 } // namespace report

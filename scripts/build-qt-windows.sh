@@ -2,10 +2,15 @@
 # Builds Qt for 64-bit Windows from Debian's own Qt source packages (the same
 # version as this machine's Linux Qt, whose moc, rcc and uic it uses) with
 # the mingw-w64 cross compiler, into a cache outside the clone named by Qt's
-# version and a hash of the configuration. Does nothing when that folder is
-# complete. Prints the folder (Qt's prefix) on its last line.
-# Usage: scripts/build-qt-windows.sh [--print-prefix]
+# version and a hash of the configuration and of the modules whose source
+# came. qtbase is needed; Qt SVG and Qt Charts are built where Debian serves
+# their source, and where it does not the build goes on without them and
+# says so (the programs then check what the prefix holds). Does nothing when
+# that folder is complete. Prints the folder (Qt's prefix) on its last line.
+# Usage: scripts/build-qt-windows.sh [--print-prefix | --plot-options]
 #   --print-prefix  only print where the build is or would be
+#   --plot-options  only print the CMake options that give ptalvik-report's
+#                   plot the modules that build holds (after a build)
 # PTALVIK_QT_CACHE overrides the cache folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,18 +39,12 @@ config=(
   -DFEATURE_system_freetype=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF
   -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_textmarkdownreader=OFF
 )
-# Each source package at the version of the Linux one installed here. Not
-# Svg nor Charts (ptalvik-report's plot): the archive this machine reaches
-# serves no source of qt6-svg or qt6-charts (404), only their .dsc.
-modules=(qt6-base)
+# Each source package at the version of the Linux one installed here:
+# qtbase, then the modules ptalvik-report's plot draws with (Qt SVG for its
+# SVG file, Qt Charts for the plot itself), each where its source comes.
+modules=(qt6-base qt6-svg qt6-charts)
 source_version() { dpkg-query -W -f='${source:Version}' "$1-dev:$arch"; }
 
-key=$({
-  for module in "${modules[@]}"; do source_version "$module"; done
-  dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
-  cat "$toolchain"
-  printf '%s\n' "${config[@]}" "${modules[@]}"
-} | sha256sum | cut -c1-12)
 if [[ -n ${PTALVIK_QT_CACHE:-} ]]; then
   cache=$PTALVIK_QT_CACHE
 elif [[ $(id -u) -eq 0 ]]; then
@@ -53,15 +52,38 @@ elif [[ $(id -u) -eq 0 ]]; then
 else
   cache=${XDG_CACHE_HOME:-$HOME/.cache}/ptalvik
 fi
-prefix=$cache/qt-$qt-mingw64-$key
+# Every source fetched, whole, under its package's name and version: shared
+# by the prefixes of every configuration.
+sources=$cache/src-$qt
+source_dir() { echo "$sources/$1_$(source_version "$1")"; }
+# The prefix is named by what goes into it: the modules whose source is here.
+prefix_of() {
+  local key
+  key=$({
+    for module in "${modules[@]}"; do
+      [[ -d $(source_dir "$module") ]] && echo "$module $(source_version "$module")"
+    done
+    dpkg-query -W -f='${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
+    cat "$toolchain"
+    printf '%s\n' "${config[@]}"
+  } | sha256sum | cut -c1-12)
+  echo "$cache/qt-$qt-mingw64-$key"
+}
 if [[ ${1:-} == --print-prefix ]]; then
-  echo "$prefix"
+  prefix_of
   exit 0
 fi
-if [[ -f $prefix/.complete ]]; then
-  echo "$prefix"
+if [[ ${1:-} == --plot-options ]]; then
+  built() { [[ -f $(prefix_of)/lib/cmake/Qt6$1/Qt6$1Config.cmake ]] && echo ON || echo OFF; }
+  echo "-DPTALVIK_PLOT=$(built Charts) -DPTALVIK_PLOT_SVG=$(built Svg)"
   exit 0
 fi
+
+# One build at a time: another clone's CI, or a developer beside it, waits
+# and then finds the prefix complete.
+mkdir -p "$sources"
+exec 9>"$cache/build.lock"
+flock 9
 
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
@@ -88,26 +110,42 @@ if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package:'; then
   "${apt_get[@]}" update -qq
 fi
 
-work=$cache/work-$qt-$key
-mkdir -p "$work/src"
-for module in "${modules[@]}"; do
-  if ! compgen -G "$work/src/$module-$qt*/" >/dev/null; then
-    (cd "$work/src" && apt-get source -qq "$module=$(source_version "$module")" 2>&1 | grep -v '^W: Download is performed unsandboxed' || true)
-  fi
-done
-source_dir() {
-  local dir
-  dir=$(compgen -G "$work/src/$1-$qt*/" | head -1) || true
-  [[ -n $dir ]] || { echo "build-qt-windows: no source of $1 $(source_version "$1")" >&2; exit 1; }
-  echo "$dir"
+# A source is moved into place only once apt-get has unpacked all of it: a
+# run stopped half-way leaves nothing that looks like a source.
+fetch() {
+  local module=$1 tmp status=0 unpacked
+  tmp=$(mktemp -d "$cache/fetch.XXXXXX")
+  (cd "$tmp" && apt-get source -qq "$module=$(source_version "$module")") 2>&1 |
+    sed -E '/^(W: Download is performed unsandboxed|dpkg-source: (info|warning))/d' >&2 || status=$?
+  unpacked=$(compgen -G "$tmp/$module-$qt*/" | head -1) || true
+  if ((status == 0)) && [[ -n $unpacked ]]; then mv "$unpacked" "$(source_dir "$module")"; fi
+  rm -rf "$tmp"
+  [[ -d $(source_dir "$module") ]]
 }
-
+for module in "${modules[@]}"; do
+  [[ -d $(source_dir "$module") ]] && continue
+  fetch "$module" && continue
+  if [[ $module == qt6-base ]]; then
+    echo "build-qt-windows: no source of qt6-base $(source_version qt6-base)" >&2
+    exit 1
+  fi
+  echo "build-qt-windows: Debian serves no source of $module $(source_version "$module"):" \
+    "Qt for Windows is built without it" >&2
+done
+prefix=$(prefix_of)
+if [[ -f $prefix/.complete ]]; then
+  echo "$prefix"
+  exit 0
+fi
+key=${prefix##*-}
+work=$cache/work-$qt-$key
 mkdir -p "$prefix"
 # Qt's own toolchain file loads this one again for every program built with
 # it: keep a copy beside Qt, not a path into a clone that may go away.
 cp "$toolchain" "$prefix/x86_64-w64-mingw32.cmake"
 jobs=$(nproc)
 base=$(source_dir qt6-base)
+rm -rf "$work/build"
 # 6.4.2's Gui builds its DirectWrite font database only with Direct2D, which
 # is off, but the windows platform plugin asks for it wherever DirectWrite 3
 # is there, and would not link: it asks only where Gui has it (text then
@@ -122,6 +160,21 @@ env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER cmake -S "$base"
   -DCMAKE_INSTALL_PREFIX="$prefix" "${config[@]}"
 cmake --build "$work/build/qtbase" -j"$jobs"
 cmake --install "$work/build/qtbase"
-echo "Qt $qt for Windows built in $(($(date +%s) - start)) s" | tee "$prefix/.complete"
+built=("qt6-base $(($(date +%s) - start)) s")
+# The other modules through the installed Qt's own configure, which takes
+# its configuration from qtbase's.
+for module in "${modules[@]:1}"; do
+  [[ -d $(source_dir "$module") ]] || continue
+  module_start=$(date +%s)
+  mkdir -p "$work/build/$module"
+  (cd "$work/build/$module" &&
+    env -u CMAKE_CXX_COMPILER_LAUNCHER -u CMAKE_C_COMPILER_LAUNCHER \
+      "$prefix/bin/qt-configure-module" "$(source_dir "$module")" -- -G Ninja >/dev/null)
+  cmake --build "$work/build/$module" -j"$jobs"
+  cmake --install "$work/build/$module" >/dev/null
+  built+=("$module $(($(date +%s) - module_start)) s")
+done
+built_list=$(printf '%s, ' "${built[@]}")
+echo "Qt $qt for Windows built in $(($(date +%s) - start)) s (${built_list%, })" | tee "$prefix/.complete"
 rm -rf "$work/build"
 echo "$prefix"

@@ -14,13 +14,14 @@ if [[ ${1:-} == --windows ]]; then
   shift
   scripts/setup.sh windows >&2
   qt=$(scripts/build-qt-windows.sh | tail -1)
+  read -ra plot_options < <(scripts/build-qt-windows.sh --plot-options)
   build=${1:-build-pkg-windows}
   # Boost's headers serve every target alike; only they, not the whole of
   # /usr/include, whose C headers are glibc's.
   mkdir -p "$build/host-boost"
   ln -sfn /usr/include/boost "$build/host-boost/boost"
   "$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DPTALVIK_PLOT=OFF -DBoost_INCLUDE_DIR="$PWD/$build/host-boost" "${@:2}" >&2
+    "${plot_options[@]}" -DBoost_INCLUDE_DIR="$PWD/$build/host-boost" "${@:2}" >&2
   cmake --build "$build" -j"$(nproc)" >&2
   rm -f "$build"/ptalvik-*-win64*
   (cd "$build" && cpack >&2)

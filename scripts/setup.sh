@@ -80,6 +80,8 @@ windows=(
   g++-mingw-w64-x86-64-posix ninja-build perl python3
   wine wine64 nsis
   xvfb xauth xdotool x11-utils openbox imagemagick ccache
+  # The report's PDF plot read back as a picture (pdftoppm, pdfimages).
+  poppler-utils
   # A box's text read back as Ctrl+C copies it.
   xclip
 )

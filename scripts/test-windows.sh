@@ -14,6 +14,8 @@ native=${2:-build}
 build=build-windows
 scripts/setup.sh windows
 qt=$(scripts/build-qt-windows.sh --print-prefix)
+# The plot where that Qt has Charts, its SVG where it has Qt SVG.
+read -ra plot_options < <(scripts/build-qt-windows.sh --plot-options)
 jobs=$(nproc)
 
 # Boost's headers serve every target alike; only they, not the whole of
@@ -26,7 +28,7 @@ if command -v ccache >/dev/null; then
   export CCACHE_BASEDIR=$PWD
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPTALVIK_PLOT=OFF \
+"$qt/bin/qt-cmake" -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${plot_options[@]}" \
   -DBoost_INCLUDE_DIR="$PWD/$build/host-boost" -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/scripts/wine-run.sh" \
   "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$jobs"
@@ -78,9 +80,21 @@ echo "== under wine: every test that needs no X server =="
 # second time, and fails the stage only if it fails again.
 ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$jobs" --repeat until-pass:2
 
-echo "== ptalvik-render.exe --layouts under wine against $(uname -m), $sizes sizes =="
 [[ -f $native/CMakeCache.txt ]] || cmake -S . -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$native" -j"$jobs" --target ptalvik-render scene_diff >/dev/null
+cmake --build "$native" -j"$jobs" --target ptalvik-render scene_diff ptalvik-report plot_probe >/dev/null
+emulated=$build/emulated
+
+if [[ " ${plot_options[*]} " == *" -DPTALVIK_PLOT=ON "* ]]; then
+  echo "== ptalvik-report.exe --plot under wine against $(uname -m) =="
+  bash tests/windows/plot_test.sh "$emulated/ptalvik-report" "$native/app/report/ptalvik-report" \
+    "$native/tests/plot_probe" "${plot_options[@]}"
+  plot_probe=$native/tests/plot_probe
+else
+  echo "test-windows: Qt for Windows has no Qt Charts: ptalvik-report.exe draws no plot" >&2
+  plot_probe=
+fi
+
+echo "== ptalvik-render.exe --layouts under wine against $(uname -m), $sizes sizes =="
 bash scripts/layout_sizes.sh "$sizes" >"$work/sizes"
 "$native"/app/render/ptalvik-render --layouts "$work/sizes" >"$work/native"
 wine "$build/app/render/ptalvik-render.exe" --layouts "$(windows_path "$work/sizes")" >"$work/windows"
@@ -99,6 +113,5 @@ wineserver -k 2>/dev/null || true
 # The scenes come from this machine's renderer, whose layouts are the same
 # (above): under wine the Windows one's offscreen screens live in a
 # temporary folder on C:, which it cannot name from the current drive Z:.
-emulated=$build/emulated
 bash tests/desktop/desktop_test.sh record_wine "$emulated/ptalvik" "$native/app/render/ptalvik-render" \
-  "$native/tests/scene_diff" "$emulated/ptalvik-report"
+  "$native/tests/scene_diff" "$emulated/ptalvik-report" $plot_probe

@@ -274,6 +274,110 @@
         <source>Paired t</source>
         <translation>Paired t</translation>
     </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>PSE (px)</source>
+        <translation>PSE (px)</translation>
+    </message>
+    <message>
+        <source>PSE 95% CI low (px)</source>
+        <translation>PSE 95% CI low (px)</translation>
+    </message>
+    <message>
+        <source>PSE 95% CI high (px)</source>
+        <translation>PSE 95% CI high (px)</translation>
+    </message>
+    <message>
+        <source>SD PSE (px)</source>
+        <translation>SD PSE (px)</translation>
+    </message>
+    <message>
+        <source>Matched diameter (px)</source>
+        <translation>Matched diameter (px)</translation>
+    </message>
+    <message>
+        <source>Reference diameter (px)</source>
+        <translation>Reference diameter (px)</translation>
+    </message>
+    <message>
+        <source>Sigma (px)</source>
+        <translation>Sigma (px)</translation>
+    </message>
+    <message>
+        <source>JND (px)</source>
+        <translation>JND (px)</translation>
+    </message>
+    <message>
+        <source>JND 95% CI low (px)</source>
+        <translation>JND 95% CI low (px)</translation>
+    </message>
+    <message>
+        <source>JND 95% CI high (px)</source>
+        <translation>JND 95% CI high (px)</translation>
+    </message>
+    <message>
+        <source>Lapse rate</source>
+        <translation>Lapse rate</translation>
+    </message>
+    <message>
+        <source>Deviance</source>
+        <translation>Deviance</translation>
+    </message>
+    <message>
+        <source>Deviance p</source>
+        <translation>Deviance p</translation>
+    </message>
+    <message>
+        <source>Bootstrap samples</source>
+        <translation>Bootstrap samples</translation>
+    </message>
+    <message>
+        <source>Reversals</source>
+        <translation>Reversals</translation>
+    </message>
+    <message>
+        <source>Mean of reversals (px)</source>
+        <translation>Mean of reversals (px)</translation>
+    </message>
+    <message>
+        <source>Psi PSE (px)</source>
+        <translation>Psi PSE (px)</translation>
+    </message>
+    <message>
+        <source>Without a fit</source>
+        <translation>Without a fit</translation>
+    </message>
+    <message>
+        <source>Illusion by adjustment (%)</source>
+        <translation>Illusion by adjustment (%)</translation>
+    </message>
+    <message>
+        <source>Illusion by forced choice (%)</source>
+        <translation>Illusion by forced choice (%)</translation>
+    </message>
+    <message>
+        <source>Forced choice</source>
+        <translation>Forced choice</translation>
+    </message>
+    <message>
+        <source>Forced choice, pooled</source>
+        <translation>Forced choice, pooled</translation>
+    </message>
+    <message>
+        <source>Both methods</source>
+        <translation>Both methods</translation>
+    </message>
+    <message>
+        <source>Methods, paired t</source>
+        <translation>Methods, paired t</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>
@@ -292,10 +396,6 @@
     <message>
         <source>Plot</source>
         <translation>Plot</translation>
-    </message>
-    <message>
-        <source>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</source>
-        <translation>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</translation>
     </message>
     <message>
         <source>&amp;Not shown</source>
@@ -2032,14 +2132,6 @@ records too, the illusion by both methods with a paired t test.
         <translation>not defined with fewer than two such participants or no spread</translation>
     </message>
     <message>
-        <source>
-Method comparison: the illusion by adjustment (the mean of the trials) and by forced choice (the PSE fitted over the sessions):
-</source>
-        <translation>
-Method comparison: the illusion by adjustment (the mean of the trials) and by forced choice (the PSE fitted over the sessions):
-</translation>
-    </message>
-    <message>
         <source>test_offset %1 or a diameter (%2, %3) beyond any screen</source>
         <translation>test_offset %1 or a diameter (%2, %3) beyond any screen</translation>
     </message>
@@ -2117,6 +2209,22 @@ Method comparison: the illusion by adjustment (the mean of the trials) and by fo
         <translation>note: the 95% intervals of %1 sessions are too narrow: in 1000 simulated sessions they held the true PSE in only %2 % of them (docs/forced-choice.md)
 </translation>
     </message>
+    <message>
+        <source>adjustment px</source>
+        <translation>adjustment px</translation>
+    </message>
+    <message>
+        <source>forced choice px</source>
+        <translation>forced choice px</translation>
+    </message>
+    <message>
+        <source>
+Method comparison: the PSE by adjustment (the mean of the trials) and by forced choice (fitted over the sessions), as the matched diameter and as the illusion:
+</source>
+        <translation>
+Method comparison: the PSE by adjustment (the mean of the trials) and by forced choice (fitted over the sessions), as the matched diameter and as the illusion:
+</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-results</name>
@@ -2156,6 +2264,21 @@ seconds. Without a folder or file, the folder opened last.
     <message>
         <source>Plot</source>
         <translation>Plot</translation>
+    </message>
+</context>
+<context>
+    <name>results::PlotView</name>
+    <message>
+        <source>Plot</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</source>
+        <translation>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</translation>
+    </message>
+    <message>
+        <source>No trials yet</source>
+        <translation>No trials yet</translation>
     </message>
 </context>
 <context>
@@ -2208,16 +2331,8 @@ seconds. Without a folder or file, the folder opened last.
         <translation>PTalvik Results: %1</translation>
     </message>
     <message>
-        <source>No trials yet</source>
-        <translation>No trials yet</translation>
-    </message>
-    <message>
         <source>&amp;Not shown (%1)</source>
         <translation>&amp;Not shown (%1)</translation>
-    </message>
-    <message>
-        <source>%1 record files, %2 trials; read at %3</source>
-        <translation>%1 record files, %2 trials; read at %3</translation>
     </message>
     <message>
         <source>no record file to merge</source>
@@ -2250,6 +2365,10 @@ seconds. Without a folder or file, the folder opened last.
     <message>
         <source>Saved %1</source>
         <translation>Saved %1</translation>
+    </message>
+    <message>
+        <source>%1 record files, %2 trials, %3 forced-choice answers; read at %4</source>
+        <translation>%1 record files, %2 trials, %3 forced-choice answers; read at %4</translation>
     </message>
 </context>
 </TS>

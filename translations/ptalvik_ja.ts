@@ -274,6 +274,110 @@
         <source>Paired t</source>
         <translation>対応のある t 検定</translation>
     </message>
+    <message>
+        <source>Procedure</source>
+        <translation>手続き</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>水準数</translation>
+    </message>
+    <message>
+        <source>PSE (px)</source>
+        <translation>PSE（px）</translation>
+    </message>
+    <message>
+        <source>PSE 95% CI low (px)</source>
+        <translation>PSE の 95% 信頼区間の下限（px）</translation>
+    </message>
+    <message>
+        <source>PSE 95% CI high (px)</source>
+        <translation>PSE の 95% 信頼区間の上限（px）</translation>
+    </message>
+    <message>
+        <source>SD PSE (px)</source>
+        <translation>PSE の SD（px）</translation>
+    </message>
+    <message>
+        <source>Matched diameter (px)</source>
+        <translation>一致直径（px）</translation>
+    </message>
+    <message>
+        <source>Reference diameter (px)</source>
+        <translation>基準の円の直径（px）</translation>
+    </message>
+    <message>
+        <source>Sigma (px)</source>
+        <translation>シグマ（px）</translation>
+    </message>
+    <message>
+        <source>JND (px)</source>
+        <translation>JND（px）</translation>
+    </message>
+    <message>
+        <source>JND 95% CI low (px)</source>
+        <translation>JND の 95% 信頼区間の下限（px）</translation>
+    </message>
+    <message>
+        <source>JND 95% CI high (px)</source>
+        <translation>JND の 95% 信頼区間の上限（px）</translation>
+    </message>
+    <message>
+        <source>Lapse rate</source>
+        <translation>ラプス率</translation>
+    </message>
+    <message>
+        <source>Deviance</source>
+        <translation>逸脱度</translation>
+    </message>
+    <message>
+        <source>Deviance p</source>
+        <translation>逸脱度の p</translation>
+    </message>
+    <message>
+        <source>Bootstrap samples</source>
+        <translation>ブートストラップ標本数</translation>
+    </message>
+    <message>
+        <source>Reversals</source>
+        <translation>反転数</translation>
+    </message>
+    <message>
+        <source>Mean of reversals (px)</source>
+        <translation>反転点の平均（px）</translation>
+    </message>
+    <message>
+        <source>Psi PSE (px)</source>
+        <translation>psi 法の PSE（px）</translation>
+    </message>
+    <message>
+        <source>Without a fit</source>
+        <translation>当てはめなし</translation>
+    </message>
+    <message>
+        <source>Illusion by adjustment (%)</source>
+        <translation>調整法による錯視量（%）</translation>
+    </message>
+    <message>
+        <source>Illusion by forced choice (%)</source>
+        <translation>強制選択による錯視量（%）</translation>
+    </message>
+    <message>
+        <source>Forced choice</source>
+        <translation>強制選択</translation>
+    </message>
+    <message>
+        <source>Forced choice, pooled</source>
+        <translation>強制選択、全体</translation>
+    </message>
+    <message>
+        <source>Both methods</source>
+        <translation>両方の方法</translation>
+    </message>
+    <message>
+        <source>Methods, paired t</source>
+        <translation>方法間の対応のある t 検定</translation>
+    </message>
 </context>
 <context>
     <name>ResultsWindow</name>
@@ -292,10 +396,6 @@
     <message>
         <source>Plot</source>
         <translation>グラフ</translation>
-    </message>
-    <message>
-        <source>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</source>
-        <translation>参加者ごとの、各試行で一致させた左円の直径と、その平均と 95% 信頼区間</translation>
     </message>
     <message>
         <source>&amp;Not shown</source>
@@ -664,7 +764,7 @@
     </message>
     <message>
         <source>Left arrow --&gt; the left central circle looks larger;  Right arrow --&gt; the right one      </source>
-        <translation>キー← --&gt; 左の中心円が大きく見える;  キー→ --&gt; 右の中心円が大きく見える      </translation>
+        <translation>キー← --&gt; 左が大きい;  キー→ --&gt; 右が大きい      </translation>
     </message>
     <message>
         <source>A pause: press GO to go on</source>
@@ -2035,14 +2135,6 @@ PTalvik の記録ファイルを読み、参加者とセッションごとに、
         <translation>そのような参加者が 2 人未満か、ばらつきがないため定義されません</translation>
     </message>
     <message>
-        <source>
-Method comparison: the illusion by adjustment (the mean of the trials) and by forced choice (the PSE fitted over the sessions):
-</source>
-        <translation>
-方法の比較: 調整法（試行の平均）と強制選択（セッション全体に当てはめた PSE）による錯視量:
-</translation>
-    </message>
-    <message>
         <source>test_offset %1 or a diameter (%2, %3) beyond any screen</source>
         <translation>test_offset %1 か直径（%2、%3）が、どの画面にも収まらない大きさです</translation>
     </message>
@@ -2120,6 +2212,22 @@ Method comparison: the illusion by adjustment (the mean of the trials) and by fo
         <translation>注: %1 のセッションの 95% 信頼区間は狭すぎます: 1000 回のシミュレーションで、真の PSE を含んだのは %2 % だけでした（docs/forced-choice.md）
 </translation>
     </message>
+    <message>
+        <source>adjustment px</source>
+        <translation>調整法 px</translation>
+    </message>
+    <message>
+        <source>forced choice px</source>
+        <translation>強制選択 px</translation>
+    </message>
+    <message>
+        <source>
+Method comparison: the PSE by adjustment (the mean of the trials) and by forced choice (fitted over the sessions), as the matched diameter and as the illusion:
+</source>
+        <translation>
+方法の比較: 調整法（試行の平均）と強制選択（セッション全体に当てはめ）による PSE を、一致させた直径と錯視量で示します:
+</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-results</name>
@@ -2160,6 +2268,21 @@ seconds. Without a folder or file, the folder opened last.
     <message>
         <source>Plot</source>
         <translation>グラフ</translation>
+    </message>
+</context>
+<context>
+    <name>results::PlotView</name>
+    <message>
+        <source>Plot</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Each trial&apos;s matched left diameter per participant, with the mean and its 95% interval</source>
+        <translation>参加者ごとの、各試行で一致させた左円の直径と、その平均と 95% 信頼区間</translation>
+    </message>
+    <message>
+        <source>No trials yet</source>
+        <translation>まだ試行がありません</translation>
     </message>
 </context>
 <context>
@@ -2212,16 +2335,8 @@ seconds. Without a folder or file, the folder opened last.
         <translation>PTalvik 結果: %1</translation>
     </message>
     <message>
-        <source>No trials yet</source>
-        <translation>まだ試行がありません</translation>
-    </message>
-    <message>
         <source>&amp;Not shown (%1)</source>
         <translation>表示できなかったもの（%1）(&amp;N)</translation>
-    </message>
-    <message>
-        <source>%1 record files, %2 trials; read at %3</source>
-        <translation>記録ファイル %1 個、試行 %2 個。%3 に読み込み</translation>
     </message>
     <message>
         <source>no record file to merge</source>
@@ -2254,6 +2369,10 @@ seconds. Without a folder or file, the folder opened last.
     <message>
         <source>Saved %1</source>
         <translation>%1 を保存しました</translation>
+    </message>
+    <message>
+        <source>%1 record files, %2 trials, %3 forced-choice answers; read at %4</source>
+        <translation>記録ファイル %1 個、試行 %2 個、強制選択の回答 %3 個。%4 に読み込み</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "translations/Translate.h"
 
 #include "app/common/SavedFiles.h"
+#include "platform/Platform.h"
 #include "report/ChoiceFormats.h"
 #include "report/ChoicePlot.h"
 #include "report/ClassFigures.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -61,15 +61,16 @@ std::optional<std::string> MixedColumns(const ReportRequest& request,
 QByteArray PlotBytes(const ReportRequest& request, const std::vector<report::Group>& groups,
                      const report::ClassSummary* summary,
                      const std::optional<report::ChoiceSummary>& choice, char* programPath) {
-    // Drawn without a display, whatever session the program runs in.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Drawn without a window, whatever session the program runs in. A caller
+    // that asks for the offscreen platform (a test, with fonts of its own)
+    // keeps it: it needs no display on any system.
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        qputenv("QT_QPA_PLATFORM", platform::FileDrawingPlatform());
     qInstallMessageHandler(KeepQtQuiet);
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programPath, nullptr};
     QApplication application(toolkitArgc, toolkitArgv);
-    if (choice)
-        return report::PlotWithChoices(groups, summary, *choice, request.Plot);
-    return report::PlotClass(groups, *summary, request.Plot);
+    return report::PlotOfClass(groups, summary, choice, request.Plot);
 }
 
 std::string AdjustmentPrinted(OutputFormat format, const report::ClassSummary& summary) {
@@ -100,12 +101,6 @@ std::string Printed(OutputFormat format, const report::ClassSummary* summary,
     return report::ChoiceTextReport(summary, *choice);
 }
 
-std::string Merged(const report::ClassRecords& records) {
-    const report::RecordShape shape = records.Shapes.front();
-    return shape.Choice ? report::MergedRecord(records.Choices, shape)
-                        : report::MergedRecord(records.Trials, shape);
-}
-
 PendingFile Pending(const QString& path, const QByteArray& bytes) {
     return {path, [bytes](QIODevice& device) {
                 return device.write(bytes) == bytes.size() ? QString() : device.errorString();
@@ -123,9 +118,7 @@ int RunReport(const ReportRequest& request, char* programPath) {
     if (const auto mixed = MixedColumns(request, records))
         return Fail(*mixed, 2);
     const bool adjusted = report::HasCountedTrial(records.Trials);
-    const bool chosen =
-        std::any_of(records.Choices.begin(), records.Choices.end(),
-                    [](const report::ChoiceTrial& answer) { return !answer.Practice; });
+    const bool chosen = report::HasCountedAnswer(records.Choices);
     if (!adjusted && !chosen)
         return Fail(
             text::Fill(text::translate("ptalvik-report", "no trials that are not practice in %1"),
@@ -137,7 +130,8 @@ int RunReport(const ReportRequest& request, char* programPath) {
 
     std::vector<PendingFile> outputs;
     if (!request.MergedPath.isEmpty())
-        outputs.push_back(Pending(request.MergedPath, QByteArray::fromStdString(Merged(records))));
+        outputs.push_back(
+            Pending(request.MergedPath, QByteArray::fromStdString(report::MergedRecord(records))));
     if (!request.PlotPath.isEmpty())
         outputs.push_back(Pending(request.PlotPath, PlotBytes(request, figures.Groups,
                                                               adjusted ? &figures.Summary : nullptr,

@@ -7,6 +7,7 @@
 #include "translations/Translate.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -24,6 +25,7 @@ int RunWindow(const ResultsRequest& request, char* programName) {
     int toolkitArgc = 1;
     char* toolkitArgv[] = {programName, nullptr};
     QApplication application(toolkitArgc, toolkitArgv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ptalvik-32.png")));
     TranslateQtTexts();
     results::ResultsWindow window;
     if (request.Paths.isEmpty())

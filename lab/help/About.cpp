@@ -63,10 +63,12 @@ QString AboutText(const QString& programFolder) {
              qtext::translate("About",
                               "GNU Lesser General Public License version 3, or GNU General Public "
                               "License version 2 or later")) +
-        Item(qtext::translate("About",
-                              "Qt Charts %1 (the plot of the report and the results window)")
-                 .arg(qt),
-             qtext::translate("About", "GNU General Public License version 3")) +
+        (PTALVIK_PLOT
+             ? Item(qtext::translate("About",
+                                     "Qt Charts %1 (the plot of the report and the results window)")
+                        .arg(qt),
+                    qtext::translate("About", "GNU General Public License version 3"))
+             : QString()) +
         Item(qtext::translate("About", "Boost %1 (Boost.Math, Boost.Multiprecision)")
                  .arg(BoostVersion()),
              qtext::translate("About", "Boost Software License 1.0")) +

@@ -1,8 +1,10 @@
 #include "ClassResults.h"
 
+#include "report/ChoiceFormats.h"
+
 namespace results {
 
-ResultsPointer ResultsOf(const std::vector<const FileRead*>& files) {
+ResultsPointer ResultsOf(const std::vector<const FileRead*>& files, report::BootstrapCache& cache) {
     auto results = std::make_shared<ClassResults>();
     results->Files = static_cast<int>(files.size());
     std::vector<report::RecordRead> readable;
@@ -23,7 +25,16 @@ ResultsPointer ResultsOf(const std::vector<const FileRead*>& files) {
     for (const report::InputError& skipped : records.Skipped)
         results->Problems.push_back(ProblemAmong(records.Paths, skipped));
     results->Figures = std::make_unique<const report::ClassFigures>(std::move(records));
-    results->Table = report::TableOf(results->Figures->Summary);
+    const report::ClassFigures& figures = *results->Figures;
+    results->Adjusted = report::HasCountedTrial(figures.Records.Trials);
+    if (report::HasCountedAnswer(figures.Records.Choices)) {
+        results->Choice = report::SummarizeChoices(figures.Records.Choices, figures.Records.Trials,
+                                                   report::ChoiceFitOptions{}, cache);
+        results->Table =
+            report::ChoiceTableOf(results->Adjusted ? &figures.Summary : nullptr, *results->Choice);
+    } else {
+        results->Table = report::TableOf(figures.Summary);
+    }
     return results;
 }
 

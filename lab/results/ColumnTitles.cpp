@@ -53,6 +53,31 @@ QString ColumnTitle(const std::string& key) {
          QT_TRANSLATE_NOOP("ResultsColumns", "Difference 95% CI low (%)")},
         {"difference_ci95_high_pct",
          QT_TRANSLATE_NOOP("ResultsColumns", "Difference 95% CI high (%)")},
+        // The forced choice's fits.
+        {"procedure", QT_TRANSLATE_NOOP("ResultsColumns", "Procedure")},
+        {"levels", QT_TRANSLATE_NOOP("ResultsColumns", "Levels")},
+        {"pse_px", QT_TRANSLATE_NOOP("ResultsColumns", "PSE (px)")},
+        {"pse_ci95_low_px", QT_TRANSLATE_NOOP("ResultsColumns", "PSE 95% CI low (px)")},
+        {"pse_ci95_high_px", QT_TRANSLATE_NOOP("ResultsColumns", "PSE 95% CI high (px)")},
+        {"sd_pse_px", QT_TRANSLATE_NOOP("ResultsColumns", "SD PSE (px)")},
+        {"matched_diameter_px", QT_TRANSLATE_NOOP("ResultsColumns", "Matched diameter (px)")},
+        {"reference_diameter_px", QT_TRANSLATE_NOOP("ResultsColumns", "Reference diameter (px)")},
+        {"sigma_px", QT_TRANSLATE_NOOP("ResultsColumns", "Sigma (px)")},
+        {"jnd_px", QT_TRANSLATE_NOOP("ResultsColumns", "JND (px)")},
+        {"jnd_ci95_low_px", QT_TRANSLATE_NOOP("ResultsColumns", "JND 95% CI low (px)")},
+        {"jnd_ci95_high_px", QT_TRANSLATE_NOOP("ResultsColumns", "JND 95% CI high (px)")},
+        {"lapse", QT_TRANSLATE_NOOP("ResultsColumns", "Lapse rate")},
+        {"deviance", QT_TRANSLATE_NOOP("ResultsColumns", "Deviance")},
+        {"deviance_p", QT_TRANSLATE_NOOP("ResultsColumns", "Deviance p")},
+        {"bootstrap_samples", QT_TRANSLATE_NOOP("ResultsColumns", "Bootstrap samples")},
+        {"reversals", QT_TRANSLATE_NOOP("ResultsColumns", "Reversals")},
+        {"reversal_mean_px", QT_TRANSLATE_NOOP("ResultsColumns", "Mean of reversals (px)")},
+        {"psi_pse_px", QT_TRANSLATE_NOOP("ResultsColumns", "Psi PSE (px)")},
+        {"no_fit", QT_TRANSLATE_NOOP("ResultsColumns", "Without a fit")},
+        {"adjustment_illusion_pct",
+         QT_TRANSLATE_NOOP("ResultsColumns", "Illusion by adjustment (%)")},
+        {"forced_choice_illusion_pct",
+         QT_TRANSLATE_NOOP("ResultsColumns", "Illusion by forced choice (%)")},
     };
     return Titled(kTitles, key);
 }
@@ -63,6 +88,10 @@ QString RowKindTitle(const std::string& kind) {
         {"pooled", QT_TRANSLATE_NOOP("ResultsColumns", "Pooled")},
         {"anova", QT_TRANSLATE_NOOP("ResultsColumns", "ANOVA")},
         {"paired_t", QT_TRANSLATE_NOOP("ResultsColumns", "Paired t")},
+        {"choice", QT_TRANSLATE_NOOP("ResultsColumns", "Forced choice")},
+        {"choice_pooled", QT_TRANSLATE_NOOP("ResultsColumns", "Forced choice, pooled")},
+        {"methods", QT_TRANSLATE_NOOP("ResultsColumns", "Both methods")},
+        {"methods_paired_t", QT_TRANSLATE_NOOP("ResultsColumns", "Methods, paired t")},
     };
     return Titled(kTitles, kind);
 }

@@ -7,7 +7,6 @@ namespace results {
 PlotScreen::PlotScreen() {
     setWindowTitle(tr("PTalvik Results: plot"));
     setAccessibleName(tr("Plot"));
-    setRenderHint(QPainter::Antialiasing);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -15,7 +14,7 @@ void PlotScreen::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape)
         close();
     else
-        QChartView::keyPressEvent(event);
+        PlotView::keyPressEvent(event);
 }
 
 } // namespace results

@@ -7,6 +7,16 @@
 
 namespace results {
 
+namespace {
+
+// A participant's row, not the class's: the adjustment's, the forced
+// choice's, and the two methods side by side.
+bool OfParticipant(const std::string& kind) {
+    return kind == "participant" || kind == "choice" || kind == "methods";
+}
+
+} // namespace
+
 void ResultsModel::SetTable(const report::SummaryTable& table) {
     beginResetModel();
     table_ = table;
@@ -40,7 +50,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
                                         : Qt::AlignRight) |
                                    Qt::AlignVCenter);
     case Qt::FontRole:
-        if (*row.front() != "participant") { // the class's rows stand out
+        if (!OfParticipant(*row.front())) { // the class's rows stand out
             QFont bold;
             bold.setBold(true);
             return bold;

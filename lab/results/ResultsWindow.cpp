@@ -5,8 +5,7 @@
 #include "ResultsModel.h"
 #include "app/common/SavedFiles.h"
 #include "lab/help/HelpEntries.h"
-#include "report/ClassChart.h"
-#include "report/ClassPlot.h"
+#include "report/ChoicePlot.h"
 #include "report/MergedRecord.h"
 #include "ui_ResultsWindow.h"
 
@@ -49,14 +48,6 @@ QStringList PlotSuffixes() {
     return suffixes;
 }
 
-// A chart view gives up its chart when given another, and its first one is
-// its own.
-void Replace(QChartView& view, QChart* chart) {
-    QChart* old = view.chart();
-    view.setChart(chart);
-    delete old;
-}
-
 QString Save(const QString& path, const std::string& text) {
     return SaveFiles({Pending(path, QByteArray::fromStdString(text))});
 }
@@ -77,8 +68,6 @@ ResultsWindow::ResultsWindow(QWidget* parent)
     ui_->problems->setModel(problems_);
     ui_->problems->horizontalHeader()->setStretchLastSection(true);
     ui_->problems->verticalHeader()->hide();
-    ui_->plot->setRenderHint(QPainter::Antialiasing);
-    Replace(*ui_->plot, NewChart());
     // The table would take all the width it could use; the plot needs half
     // to be read, and the problems panel little while it is empty.
     ui_->table->verticalHeader()->hide();
@@ -151,14 +140,6 @@ void ResultsWindow::Watch() {
     reader_.Watch(folders_, files_);
 }
 
-QChart* ResultsWindow::NewChart() const {
-    if (shown_ && !shown_->Figures->Groups.empty())
-        return report::BuildClassChart(shown_->Figures->Groups, shown_->Figures->Summary);
-    auto* chart = new QChart;
-    chart->setTitle(tr("No trials yet"));
-    return chart;
-}
-
 void ResultsWindow::Show(const ResultsPointer& results) {
     shown_ = results;
     table_->SetTable(results->Table);
@@ -167,10 +148,19 @@ void ResultsWindow::Show(const ResultsPointer& results) {
     ui_->problems->resizeColumnToContents(0);
     ui_->problems->resizeColumnToContents(1);
     ui_->problemsLabel->setText(tr("&Not shown (%1)").arg(results->Problems.size()));
-    statusBar()->showMessage(tr("%1 record files, %2 trials; read at %3")
-                                 .arg(results->Files)
-                                 .arg(results->Figures->Records.Trials.size())
-                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    const report::ClassRecords& records = results->Figures->Records;
+    const QString read = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    statusBar()->showMessage(
+        records.Choices.empty()
+            ? tr("%1 record files, %2 trials; read at %3")
+                  .arg(results->Files)
+                  .arg(records.Trials.size())
+                  .arg(read)
+            : tr("%1 record files, %2 trials, %3 forced-choice answers; read at %4")
+                  .arg(results->Files)
+                  .arg(records.Trials.size())
+                  .arg(records.Choices.size())
+                  .arg(read));
     emit Shown();
     // The plot of a large class takes Qt Charts a while (an item per dot):
     // drawn once the table is on the screen, and once for a burst of changes.
@@ -182,11 +172,9 @@ void ResultsWindow::Show(const ResultsPointer& results) {
 
 void ResultsWindow::DrawPlot() {
     plotDue_ = false;
-    for (QChartView* view :
-         {static_cast<QChartView*>(ui_->plot), static_cast<QChartView*>(fullScreen_.data())}) {
-        if (view)
-            Replace(*view, NewChart());
-    }
+    ui_->plot->Draw(shown_);
+    if (fullScreen_)
+        fullScreen_->Draw(shown_);
     emit PlotDrawn();
 }
 
@@ -202,7 +190,7 @@ QString ResultsWindow::SaveMerged(const QString& path) const {
         return tr("%1 has other columns than %2, and a record file has one header")
             .arg(QString::fromStdString(records.Paths[*other]),
                  QString::fromStdString(records.Paths.front()));
-    return Save(path, report::MergedRecord(records.Trials, records.Shapes.front()));
+    return Save(path, report::MergedRecord(records));
 }
 
 QString ResultsWindow::SavePlot(const QString& path) const {
@@ -211,10 +199,16 @@ QString ResultsWindow::SavePlot(const QString& path) const {
     if (!format || std::find(built.begin(), built.end(), *format) == built.end())
         return tr("a plot is saved as %1, not %2")
             .arg(PlotSuffixes().join(QStringLiteral(", ")), QDir::toNativeSeparators(path));
-    if (shown_->Figures->Groups.empty())
+    const report::ClassFigures& figures = *shown_->Figures;
+    if (!shown_->Adjusted && !shown_->Choice)
         return tr("no trials to plot yet");
     return SaveFiles({Pending(
-        path, report::PlotClass(shown_->Figures->Groups, shown_->Figures->Summary, *format))});
+        path, report::PlotOfClass(figures.Groups, shown_->Adjusted ? &figures.Summary : nullptr,
+                                  shown_->Choice, *format))});
+}
+
+const PlotView& ResultsWindow::Plot() const {
+    return *ui_->plot;
 }
 
 void ResultsWindow::CopyTable() const {
@@ -224,7 +218,7 @@ void ResultsWindow::CopyTable() const {
 void ResultsWindow::ShowPlotFullScreen() {
     if (!fullScreen_) {
         fullScreen_ = new PlotScreen;
-        Replace(*fullScreen_, NewChart());
+        fullScreen_->Draw(shown_);
     }
     fullScreen_->showFullScreen();
     fullScreen_->activateWindow();

@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class QChart;
-
 namespace Ui {
 class ResultsWindow;
 }
@@ -43,6 +41,7 @@ class ResultsWindow : public QMainWindow {
 
     const ResultsModel& Table() const { return *table_; }
     const ProblemsModel& Problems() const { return *problems_; }
+    const PlotView& Plot() const;
     PlotScreen* FullScreenPlot() const { return fullScreen_; }
 
   signals:
@@ -57,7 +56,6 @@ class ResultsWindow : public QMainWindow {
   private:
     void Show(const ResultsPointer& results);
     void DrawPlot();
-    QChart* NewChart() const;
     void Watch();
     void AskFolder();
     void AskFiles();

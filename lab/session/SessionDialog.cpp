@@ -68,8 +68,9 @@ SessionDialog::SessionDialog(const session::DialogRequest& request, QSettings& s
     ui_->folderEdit->setText(
         settings_
             .value(QStringLiteral("folder"),
-                   QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                       .filePath(QStringLiteral("PTalvik")))
+                   QDir::toNativeSeparators(
+                       QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(QStringLiteral("PTalvik"))))
             .toString());
     const std::pair<QLineEdit*, const char*> remembered[] = {
         {ui_->sessionEdit, "session"},
@@ -231,8 +232,10 @@ bool SessionDialog::Check() {
 QString SessionDialog::RecordPath() const {
     if (!fixedFile_.isEmpty())
         return fixedFile_;
-    return RecordFileFor(ui_->folderEdit->text().trimmed(), ui_->participantEdit->text().trimmed(),
-                         ui_->sessionEdit->text().trimmed(), clock_());
+    // In the system's own form: the summary and the messages name it so.
+    return QDir::toNativeSeparators(RecordFileFor(ui_->folderEdit->text().trimmed(),
+                                                  ui_->participantEdit->text().trimmed(),
+                                                  ui_->sessionEdit->text().trimmed(), clock_()));
 }
 
 // The fields as the command line would give them.

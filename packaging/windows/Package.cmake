@@ -31,7 +31,17 @@ if(TARGET ptalvik-results)
 endif()
 install(TARGETS ${programs} RUNTIME_DEPENDENCY_SET ptalvik_dlls
         RUNTIME DESTINATION . COMPONENT windows)
-install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets
+# Qt Charts and Qt SVG where the report's plot draws with them.
+set(qt_modules Core Gui Widgets)
+if(PTALVIK_PLOT)
+  list(APPEND qt_modules Charts)
+  if(PTALVIK_PLOT_SVG)
+    list(APPEND qt_modules Svg)
+  endif()
+endif()
+find_package(Qt6 REQUIRED COMPONENTS ${qt_modules})
+list(TRANSFORM qt_modules PREPEND Qt6:: OUTPUT_VARIABLE qt_libraries)
+install(IMPORTED_RUNTIME_ARTIFACTS ${qt_libraries}
         RUNTIME_DEPENDENCY_SET ptalvik_dlls RUNTIME DESTINATION . COMPONENT windows)
 foreach(plugin QWindowsIntegrationPlugin QOffscreenIntegrationPlugin QWindowsVistaStylePlugin)
   get_target_property(type Qt6::${plugin} QT_PLUGIN_TYPE)

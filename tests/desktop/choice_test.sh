@@ -4,8 +4,10 @@
 # (choice_observer.py) that reads each trial's test offset off the screen.
 # Each trial's screen is compared, pixel for pixel, with ptalvik-render's
 # scene for that offset (--choice); the buttons are the only differences
-# allowed. The record is then checked by check_choice_record.py.
-# Usage: choice_test.sh ROW PTALVIK PTALVIK-RENDER SCENE_DIFF
+# allowed. The record is then checked by check_choice_record.py, and the
+# observer's point of equality must lie within the interval ptalvik-report
+# fits to its answers.
+# Usage: choice_test.sh ROW PTALVIK PTALVIK-RENDER SCENE_DIFF PTALVIK-REPORT
 #   constant   constant stimuli, two blocks, a pause after every 4 trials;
 #              presses in the blanks and the pause, a key held down
 #   staircase  two staircases, steps up and down apart, 2 reversals each
@@ -24,6 +26,7 @@ row=$1
 program=$2
 render=$3
 scene_diff=$4
+report=$5
 test_name=choice_$row
 source "$(dirname "$0")/../x_session.sh"
 program_log=$work/ptalvik.log
@@ -166,6 +169,19 @@ check_record() {
     fail "the record: $(cat "$record")"
 }
 
+# The observer's PSE within the 95 % interval of the PSE ptalvik-report fits
+# (of CONDITION's trials where given).
+pse_covered() {
+  "$report" --format json "$record" >"$work/report.json" || fail "ptalvik-report failed"
+  /usr/bin/python3 - "$work/report.json" "$pse" "${1:-}" <<'END' || fail "the fit: $(cat "$work/report.json")"
+import json, sys
+fits = json.load(open(sys.argv[1]))["forced_choice"]["participants"]
+fit = [f for f in fits if (f.get("condition") or "") == sys.argv[3]][0]
+low, high = fit["pse_ci95_low_px"], fit["pse_ci95_high_px"]
+sys.exit(0 if low is not None and low <= float(sys.argv[2]) <= high else 1)
+END
+}
+
 # Exit code 2, the message, and FILE as it was (or still absent).
 refused() {
   local file=$1 message=$2
@@ -259,6 +275,7 @@ case $row in
     done
     end_session
     check_record constant "$base" 7 -6,-3,0,3,6 2
+    pse_covered
     ;;
   staircase)
     start_session --procedure staircase --levels -8,8 --steps 4,2/3,1 --reversals 2 \
@@ -273,12 +290,14 @@ case $row in
     done
     end_session
     check_record staircase "$base" 5 -8,8 4,2/3,1 2 30
+    pse_covered
     ;;
   psi)
     start_session --procedure psi --levels -10,10 --trials 8 --blank-ms 200
     for trial in $(seq 1 8); do answer_trial "$trial"; done
     end_session
     check_record psi "$base" 8 -10 10
+    pse_covered
     ;;
   exposure)
     start_session --procedure constant --levels 0,4 --seed 3 --exposure-ms 1500 --blank-ms 300
@@ -312,6 +331,7 @@ END
     described=()
     for c in "${conditions[@]}"; do described+=("$c:$(design_layout "${c%%:*}" BaseRadius)"); done
     check_record design 0 4 -6,6 2 3,1/3,1 1 12 "${described[@]}"
+    pse_covered rings
     ;;
   kill)
     start_session --procedure constant --levels -4,0,4 --repeat 3 --seed 2 --blank-ms 200

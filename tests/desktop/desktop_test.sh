@@ -31,8 +31,8 @@
 #   record_wine     the same under openbox with the Windows programs under
 #                   wine (PTALVIK and the others: scripts that start them
 #                   there; scripts/test-windows.sh), which leave maximizing
-#                   to the window manager; reported without the plot, which
-#                   that build lacks
+#                   to the window manager; its plot probed where the
+#                   Windows build draws one (PLOT_PROBE given)
 set -euo pipefail
 
 row=$1

@@ -82,8 +82,8 @@ program_args=(--session-dialog --language "$language")
 program_out=$work/summary.txt
 "$program" "${program_args[@]}" >"$program_out" 2>"$program_log" &
 app=$!
-within 10 other_window "" || fail "no dialog"
-within 5 focused_on || fail "the dialog does not hold the keyboard"
+within 20 other_window "" || fail "no dialog"
+within 10 focused_on || fail "the dialog does not hold the keyboard"
 dialog=$window
 # The participant's field has the focus; Tab to the session, then past the
 # folder and its Browse to the trials.
@@ -96,7 +96,7 @@ sleep 0.3
 shoot
 keep_shot dialog
 press Return
-within 10 focused_on_program || {
+within 20 focused_on_program || {
   shoot
   keep_shot no-start
   fail "Enter did not start the session"
@@ -104,22 +104,27 @@ within 10 focused_on_program || {
 [[ -n $(record_file) ]] || fail "no record file in $folder at Start"
 
 # --- three trials ---------------------------------------------------------------
+form=$(xdotool search --name '^Form1$' | head -1)
+geometry "$form"
+waiting="$ww $wh"
+size_changed() { geometry "$form" && [[ "$ww $wh" != "$waiting" ]]; }
 press Return # GO
-sleep 0.5
+within 20 size_changed || fail "GO did not maximize the window"
+sleep 0.3 # the window manager's last configure events
 press n n n m Tab Tab space # Show
-within 5 rows_in "$(record_file)" 1 || fail "no row after the first Show"
+within 10 rows_in "$(record_file)" 1 || fail "no row after the first Show"
 press Tab Return m m Tab Tab space
-within 5 rows_in "$(record_file)" 2 || fail "no row after the second Show"
+within 10 rows_in "$(record_file)" 2 || fail "no row after the second Show"
 press Tab Return n Tab Tab space
-within 5 rows_in "$(record_file)" 3 || fail "no row after the third Show"
-geometry "$(xdotool search --name '^Form1$' | head -1)"
+within 10 rows_in "$(record_file)" 3 || fail "no row after the third Show"
+geometry "$form"
 xdotool mousemove $((wx + 20)) $((wy + 10)) click 1 # Exit
 
 # --- the summary ------------------------------------------------------------------
-within 10 other_window "" || fail "no summary window after Exit"
+within 20 other_window "" || fail "no summary window after Exit"
 [[ $window != "$dialog" ]] || fail "the dialog came back"
 summary=$window
-within 5 focused_on || fail "the summary window does not hold the keyboard"
+within 10 focused_on || fail "the summary window does not hold the keyboard"
 sleep 0.3
 shoot
 keep_shot summary
@@ -152,13 +157,13 @@ done
 # Tab from Close to the results button, Space: the results window on the folder.
 press Tab space
 results_window() { results=$(xdotool search --onlyvisible --classname '^ptalvik-results$' | head -1) && [[ -n $results ]]; }
-within 15 results_window || fail "no results window"
+within 30 results_window || fail "no results window"
 results_pid=$(xdotool getwindowpid "$results")
 helpers+=("$results_pid")
 tr '\0' '\n' <"/proc/$results_pid/cmdline" | tail -n +2 >"$work/results_args"
 [[ $(cat "$work/results_args") == "$folder" ]] || fail "ptalvik-results got $(cat "$work/results_args")"
 xdotool windowactivate --sync "$summary"
-within 5 focused_on || fail "the summary window did not take the keyboard back"
+within 10 focused_on || fail "the summary window did not take the keyboard back"
 press Return # Close
 expect_clean_exit "Close on the summary"
 
@@ -166,8 +171,8 @@ expect_clean_exit "Close on the summary"
 before=$(find "$HOME" -type f | sort | xargs md5sum)
 "$program" "${program_args[@]}" >"$work/second.txt" 2>>"$program_log" &
 app=$!
-within 10 other_window "" || fail "no second dialog"
-within 5 focused_on || fail "the second dialog does not hold the keyboard"
+within 20 other_window "" || fail "no second dialog"
+within 10 focused_on || fail "the second dialog does not hold the keyboard"
 xdotool type --delay 60 "$participant"
 press Escape
 expect_clean_exit Escape

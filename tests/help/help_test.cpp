@@ -146,9 +146,11 @@ void HelpTest::aboutNamesVersionLicenceAndLibraries() {
     for (const QString& expected :
          {QString("PTalvik " PTALVIK_VERSION), QString("GNU General Public License as published"),
           QString("version 3 of the License or (at your option) any later version"),
-          QString("Qt %1").arg(qVersion()), QString("Qt Charts"), QString("Boost 1."),
+          QString("Qt %1").arg(qVersion()), QString("Boost 1."),
           QString("Boost Software License 1.0")})
         QVERIFY2(text.contains(expected), qPrintable(expected));
+    // Qt Charts where the build draws the plot with it, and only there.
+    QCOMPARE(text.contains("Qt Charts"), bool(PTALVIK_PLOT));
 
     QWidget window;
     const auto seen = CloseNextBox();

@@ -20,7 +20,9 @@ struct Dot {
     QColor Colour;
 };
 
-// The pixels of the blob of `colour` at `start`, marking them seen.
+// The pixels of the blob of `colour` at `start`, marking them seen. Diagonal
+// neighbours belong to it: a practice trial's ring, antialiased on a half
+// pixel, is only a diagonal step wide at its sides.
 std::vector<QPoint> Blob(const QImage& image, QPoint start, const QColor& colour,
                          std::vector<bool>& seen) {
     std::vector<QPoint> stack{start}, blob;
@@ -29,7 +31,8 @@ std::vector<QPoint> Blob(const QImage& image, QPoint start, const QColor& colour
         const QPoint p = stack.back();
         stack.pop_back();
         blob.push_back(p);
-        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+        for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1),
+                                  QPoint(1, 1), QPoint(1, -1), QPoint(-1, 1), QPoint(-1, -1)}) {
             const QPoint q = p + step;
             if (image.rect().contains(q) && !seen[q.y() * image.width() + q.x()] &&
                 Near(image.pixel(q), colour)) {
@@ -66,8 +69,14 @@ std::vector<Dot> DotsOf(const QImage& image, const std::vector<QColor>& colours)
     return dots;
 }
 
-// The middle of the rows that are red over half the width: the line.
-std::optional<double> RedLine(const QImage& image) {
+struct Line {
+    double Y = 0;    // the middle of its rows
+    double Left = 0; // where its middle row starts and ends: the plot area's sides
+    double Right = 0;
+};
+
+// The rows that are red over half the width: the line.
+std::optional<Line> RedLine(const QImage& image) {
     std::vector<int> rows;
     for (int y = 0; y < image.height(); ++y) {
         int red = 0;
@@ -78,40 +87,58 @@ std::optional<double> RedLine(const QImage& image) {
     }
     if (rows.empty() || rows.back() - rows.front() > 3)
         return std::nullopt;
-    return (rows.front() + rows.back()) / 2.0;
+    Line line{(rows.front() + rows.back()) / 2.0, 0, 0};
+    const int middle = rows[rows.size() / 2];
+    int x = 0;
+    while (!Near(image.pixel(x, middle), kRed))
+        ++x;
+    line.Left = x;
+    for (x = image.width() - 1; !Near(image.pixel(x, middle), kRed); --x) {
+    }
+    line.Right = x + 1;
+    return line;
 }
 
-} // namespace
-
-QString ProbePlot(const QImage& image, double rightDiameter, const std::vector<ExpectedDot>& dots) {
-    const std::optional<double> line = RedLine(image);
-    if (!line)
-        return QStringLiteral("no single red line across the plot");
-    if (dots.empty())
-        return QStringLiteral("no dots to look for");
+std::vector<QColor> ColoursOf(const std::vector<ExpectedDot>& dots) {
     std::vector<QColor> colours;
     for (const ExpectedDot& dot : dots)
         if (std::find(colours.begin(), colours.end(), dot.Colour) == colours.end())
             colours.push_back(dot.Colour);
-    const std::vector<Dot> found = DotsOf(image, colours);
-    if (found.size() != dots.size())
-        return QStringLiteral("%1 dots, not %2").arg(found.size()).arg(dots.size());
-    // The scale from the dot farthest from the line, where a pixel of
-    // rounding weighs least.
+    return colours;
+}
+
+// Pixels down per pixel of diameter, from the dot farthest from the line,
+// where a pixel of rounding weighs least; 0 where every dot is on the line.
+double PerPixel(const std::vector<ExpectedDot>& dots, const std::vector<Dot>& found, double line,
+                double rightDiameter) {
     std::size_t far = 0;
     for (std::size_t i = 1; i < dots.size(); ++i)
         if (std::abs(dots[i].Diameter - rightDiameter) >
             std::abs(dots[far].Diameter - rightDiameter))
             far = i;
-    double perPixel = 0; // pixels down per pixel of diameter
-    if (dots[far].Diameter != rightDiameter)
-        perPixel = (found[far].Centre.y() - *line) / (dots[far].Diameter - rightDiameter);
+    if (dots[far].Diameter == rightDiameter)
+        return 0;
+    return (found[far].Centre.y() - line) / (dots[far].Diameter - rightDiameter);
+}
+
+} // namespace
+
+QString ProbePlot(const QImage& image, double rightDiameter, const std::vector<ExpectedDot>& dots) {
+    const std::optional<Line> line = RedLine(image);
+    if (!line)
+        return QStringLiteral("no single red line across the plot");
+    if (dots.empty())
+        return QStringLiteral("no dots to look for");
+    const std::vector<Dot> found = DotsOf(image, ColoursOf(dots));
+    if (found.size() != dots.size())
+        return QStringLiteral("%1 dots, not %2").arg(found.size()).arg(dots.size());
+    const double perPixel = PerPixel(dots, found, line->Y, rightDiameter);
     if (perPixel > -0.5 && std::any_of(dots.begin(), dots.end(), [&](const ExpectedDot& dot) {
             return dot.Diameter != rightDiameter;
         }))
         return QStringLiteral("larger diameters are not drawn higher up");
     for (std::size_t i = 0; i < dots.size(); ++i) {
-        const double y = *line + perPixel * (dots[i].Diameter - rightDiameter);
+        const double y = line->Y + perPixel * (dots[i].Diameter - rightDiameter);
         if (std::abs(found[i].Centre.y() - y) > 2)
             return QStringLiteral("dot %1 (%2 px) at y %3, not %4")
                 .arg(i + 1)
@@ -128,6 +155,21 @@ QString ProbePlot(const QImage& image, double rightDiameter, const std::vector<E
                 .arg(found[i].Filled ? QStringLiteral("filled") : QStringLiteral("hollow"));
     }
     return {};
+}
+
+std::vector<QPointF> DotPlaces(const QImage& image, double rightDiameter,
+                               const std::vector<ExpectedDot>& dots) {
+    const std::optional<Line> line = RedLine(image);
+    const std::vector<Dot> found = DotsOf(image, ColoursOf(dots));
+    if (!line || dots.empty() || found.size() != dots.size())
+        return {};
+    const double perPixel = PerPixel(dots, found, line->Y, rightDiameter);
+    std::vector<QPointF> places;
+    for (const Dot& dot : found)
+        places.emplace_back((dot.Centre.x() - line->Left) / (line->Right - line->Left),
+                            perPixel == 0 ? rightDiameter
+                                          : rightDiameter + (dot.Centre.y() - line->Y) / perPixel);
+    return places;
 }
 
 std::vector<double> DotColumns(const QImage& image) {

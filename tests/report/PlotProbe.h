@@ -5,6 +5,7 @@
 // diameter, all on one linear scale.
 #include <QColor>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <vector>
@@ -27,3 +28,11 @@ QString ProbePlot(const QImage& image, double rightDiameter, const std::vector<E
 
 // The horizontal centres of the blue dots, left to right.
 std::vector<double> DotColumns(const QImage& image);
+
+// Where each dot lies in the plot's own terms, left to right: x as the
+// fraction of the red line's length from its left end (the line spans the
+// plot area), y as the diameter it stands for on ProbePlot's scale. Two
+// builds whose fonts differ in size draw the same dots at the same places
+// so. Empty where the line or the dots are not found.
+std::vector<QPointF> DotPlaces(const QImage& image, double rightDiameter,
+                               const std::vector<ExpectedDot>& dots);

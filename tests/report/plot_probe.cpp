@@ -2,6 +2,8 @@
 // each trial's dot where its diameter puts it.
 // Usage: plot_probe PLOT.png RIGHT_DIAMETER DIAMETER[p]...
 //   each DIAMETER in plot order, with a "p" for a practice trial (hollow).
+// Prints where each dot lies in the plot (DotPlaces), "x diameter", left to
+// right: the same record's plots from two builds can be compared by them.
 #include "PlotProbe.h"
 
 #include <QGuiApplication>
@@ -28,5 +30,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "plot_probe: %s\n", qPrintable(problem));
         return 1;
     }
+    for (const QPointF place :
+         DotPlaces(image.convertToFormat(QImage::Format_RGB32), arguments[2].toDouble(), dots))
+        std::printf("%.4f %.2f\n", place.x(), place.y());
     return 0;
 }

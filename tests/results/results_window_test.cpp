@@ -2,12 +2,14 @@
 // ptalvik-report's JSON on the same files, rows appearing as they are
 // written, what cannot be read listed with file, line and reason while the
 // rest is shown, and its copy, files and full-screen plot.
+#include "lab/results/PlotView.h"
 #include "lab/results/ProblemsModel.h"
 #include "lab/results/ResultsModel.h"
 #include "lab/results/ResultsWindow.h"
 #include "report/ClassPlot.h"
 #include "session/RecordColumns.h"
 
+#include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -109,6 +112,29 @@ void CompareRows(const QJsonArray& expected, const std::vector<QVariantMap>& sho
     }
 }
 
+// The window's table cell for cell against ptalvik-report's CSV of
+// `files`; the rows' kinds as the CSV names them.
+QStringList CompareWithCsv(const ResultsModel& model, const QStringList& files) {
+    const QStringList csv =
+        QString::fromUtf8(Report(QStringList{"--format", "csv"} + files)).split('\n');
+    QStringList kinds;
+    [&] {
+        QCOMPARE(model.rowCount(), csv.size() - 2); // less the header and the last line end
+        const QStringList keys = csv.front().split(',');
+        for (int column = 0; column < model.columnCount(); ++column)
+            QCOMPARE(model.headerData(column, Qt::Horizontal, ResultsModel::kKeyRole).toString(),
+                     keys[column]);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QStringList cells = csv[row + 1].split(',');
+            for (int column = 0; column < model.columnCount(); ++column)
+                QCOMPARE(model.data(model.index(row, column), ResultsModel::kFigureRole).toString(),
+                         cells[column]);
+            kinds << cells.front();
+        }
+    }();
+    return kinds;
+}
+
 bool ShowsParticipant(const ResultsModel& model, const QString& participant) {
     for (const QVariantMap& row : RowsOf(model, QStringLiteral("participant")))
         if (row.value(QStringLiteral("participant")).toString() == participant)
@@ -192,6 +218,48 @@ class ResultsWindowTest : public QObject {
             CompareRows(json["paired_t_tests"].toArray(), RowsOf(model, "paired_t"), "paired t");
         }
         QCOMPARE(window->Problems().rowCount(), 0);
+    }
+
+    // Forced-choice answers beside an adjustment record of the same
+    // participant: the report's CSV, row for row (the fits, the pooled row,
+    // the two methods compared), and its plot of the fits.
+    void forcedChoiceAsTheReport() {
+        const QString folder = Folder(QStringLiteral("choice"));
+        QVERIFY(QFile::copy(PTALVIK_SOURCE_DIR "/tests/report/fixtures/choice/P01-constant.csv",
+                            folder + "/P01-constant.csv"));
+        Write(folder + "/P01-adjustment.csv",
+              kHeader + Row("P01", 1, 104, 0, "A") + Row("P01", 2, 110, 0, "A"));
+        const auto window = Opened({folder});
+        const QStringList files = RecordFiles(folder);
+        const QStringList kinds = CompareWithCsv(window->Table(), files);
+        QVERIFY2(kinds.contains("choice") && kinds.contains("methods"),
+                 qPrintable(kinds.join(' ')));
+        if (QTest::currentTestFailed())
+            return;
+
+        QTRY_VERIFY_WITH_TIMEOUT(window->Plot().ShowsPicture(), 10000);
+        const QString out = Folder(QStringLiteral("choice-out"));
+        QCOMPARE(window->SavePlot(out + "/plot.png"), QString());
+        Report(QStringList{"--plot", out + "/report-plot.png"} + files);
+        const QImage saved(out + "/plot.png");
+        QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
+                 QImage(out + "/report-plot.png").convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(window->Plot().Picture().pixmap().size(), saved.size());
+
+        // A second participant's answers written while the window watches:
+        // the first's fit is not bootstrapped again, and the figures are
+        // still the report's.
+        QByteArray second = Contents(folder + "/P01-constant.csv");
+        second.replace("\nP01,", "\nP02,");
+        second.chop(1);
+        second.truncate(second.lastIndexOf('\n') + 1); // one answer fewer: a fit of its own
+        QSignalSpy shown(window.get(), &ResultsWindow::Shown);
+        QElapsedTimer written;
+        written.start();
+        Write(folder + "/P02-constant.csv", second);
+        QVERIFY(shown.wait(3000));
+        qInfo("a second participant's answers shown after %lld ms", written.elapsed());
+        CompareWithCsv(window->Table(), RecordFiles(folder));
     }
 
     // A row is written the way the recorder writes it: the folder is
@@ -335,8 +403,9 @@ class ResultsWindowTest : public QObject {
         QPointer<results::PlotScreen> screen = window->FullScreenPlot();
         QVERIFY(screen);
         QTRY_VERIFY(screen->isFullScreen());
-        QVERIFY(!screen->chart()->series().isEmpty());
-        QTest::keyClick(screen, Qt::Key_Escape);
+        QVERIFY(!screen->Chart().chart()->series().isEmpty());
+        // Where the keyboard is: in the chart view within.
+        QTest::keyClick(screen->focusProxy(), Qt::Key_Escape);
         QTRY_VERIFY(!screen);
     }
 

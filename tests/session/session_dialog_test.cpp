@@ -186,7 +186,8 @@ class SessionDialogTest : public QObject {
         QCOMPARE(dialog.Window.result(), int(QDialog::Accepted));
         auto started = dialog.Window.TakeStarted();
         QVERIFY(started);
-        const QString path = Folder() + QStringLiteral("/P01_A_2027-01-03_1530.csv");
+        const QString path =
+            QDir::toNativeSeparators(Folder() + QStringLiteral("/P01_A_2027-01-03_1530.csv"));
         QCOMPARE(QString::fromStdString(started->Options.RecordPath), path);
         const auto line = session::ParseArguments({"--record", path.toStdString(), "--participant",
                                                    "P01", "--session", "A", "--trials", "3",
@@ -224,7 +225,8 @@ class SessionDialogTest : public QObject {
         dialog.PressEnter();
         auto started = dialog.Window.TakeStarted();
         QVERIFY(started);
-        QCOMPARE(QString::fromStdString(started->Options.RecordPath), earlier);
+        QCOMPARE(QString::fromStdString(started->Options.RecordPath),
+                 QDir::toNativeSeparators(earlier));
         QCOMPARE(Contents(earlier), kept);
         QCOMPARE(started->File.Append("a row\n"), std::string());
         QCOMPARE(Contents(earlier), kept + "a row\n");

@@ -5,7 +5,8 @@
 #   installed ptalvik-render.exe runs on the DLLs installed beside it; the
 #   uninstaller, run silently, leaves no file, entry or registry key behind;
 #   the ZIP, unpacked into any folder, runs from there and writes nothing
-#   but the file it is asked for.
+#   but the file it is asked for; its ptalvik-report.exe draws the plot
+#   where the package holds Qt Charts.
 # Usage: package_test.sh ZIP INSTALLER
 #   (in a wine prefix set up by the caller; the packages' DLLs only: no
 #   WINEPATH)
@@ -113,6 +114,20 @@ scene=$work/scene.png
 timeout 60 wine "$(windows_path "$portable")\\ptalvik-render.exe" --size 640x480 --offset 3 \
   -o "$(windows_path "$scene")" >>"$program_log" 2>&1 || fail "no scene drawn"
 [[ $(head -c 8 "$scene" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "not a PNG"
+# The report's plot, where the package holds Qt Charts, on the DLLs beside
+# it and the fonts Windows has (no QT_QPA_FONTDIR reaches it): its text in
+# fonts, not boxes.
+if [[ -f $portable/Qt6Charts.dll ]]; then
+  /usr/bin/python3 - "$(dirname "$0")/../report" "$work/class.csv" <<'PY'
+import sys
+sys.path.insert(0, sys.argv[1])
+from record_fixture import row, write
+write(sys.argv[2], [row("P01", 1, 130), row("P02", 1, 138)])
+PY
+  timeout 60 wine "$(windows_path "$portable")\\ptalvik-report.exe" --plot "$(windows_path "$work/class.pdf")" \
+    "$(windows_path "$work/class.csv")" >>"$program_log" 2>&1 || fail "no plot drawn"
+  (($(pdffonts "$work/class.pdf" | grep -c ' yes ') > 0)) || fail "the plot's PDF holds no font"
+fi
 find "$portable" "$drive_c/users" -path '*/Temp' -prune -o -print | sort >"$work/zip.after"
 diff "$work/zip.before" "$work/zip.after" >"$work/written.log" || fail "the programs wrote these"
 echo "$test_name: passed"

@@ -4,6 +4,7 @@
 // line of the text and a column. Any other way out (a crash, a hang, a
 // sanitizer report, an exception) is a finding. Each accepted condition's
 // figures are also placed on a small and a huge screen.
+#include "session/ChoiceOptions.h"
 #include "session/Design.h"
 #include "session/Label.h"
 #include "stimulus/FigureFit.h"
@@ -45,6 +46,8 @@ void CheckConditions(const std::vector<session::Condition>& conditions) {
         const stimulus::FigureDescription& f = condition.Figure;
         if (!session::IsLabel(condition.Name) || !names.insert(condition.Name).second)
             Finding("name", condition.Name);
+        if (!condition.Procedure.empty() && !session::KindNamed(condition.Procedure))
+            Finding("procedure", condition.Procedure);
         for (const int count : {f.ReferenceRingCount, f.AdjustableRingCount})
             if (count < 0 || count > stimulus::kMostRingCircles)
                 Finding("ring count", condition.Name);

@@ -11,8 +11,9 @@
 #                   and a name that is not UTF-8 are refused, changing nothing
 #   held            the file held without sharing (as Excel holds it): a
 #                   refusal naming it and the cause at start; between rows,
-#                   Show's error naming the file the row is kept in, the row
-#                   there and on stderr, then the next row recorded, nothing
+#                   Show's error naming the file the row is kept in (in a
+#                   folder of a Japanese name, made for it), the row there
+#                   and on stderr, then the next row recorded, nothing
 #                   earlier lost, and status 3
 #   two_writers     two sessions appending to one new file at once: one
 #                   header, every row whole and there once
@@ -171,7 +172,8 @@ case $row in
     release_file
     cmp -s "$record" "$work/earlier.csv" || fail "the refusal changed the file"
     # Now the session has the file first; the holder takes it between rows.
-    data=$work/data
+    # Its rows are kept in a folder of a Japanese name, as a user's is.
+    data=$work/山田/データ
     start_driver b "$name" "$(windows_path "$data")"
     [[ $(show 2) == "recorded 1" ]] || fail "the first row was not recorded"
     hold_file "$name"

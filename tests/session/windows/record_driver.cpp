@@ -8,14 +8,17 @@
 //   end           prints the end-of-session summary and exits
 // A refused file is reported on stderr as ptalvik reports it, status 2. The
 // rows the file refuses are kept in the folder given as the one argument
-// (none: nowhere), and the status is then 3, as ptalvik's.
+// (none: nowhere), and the status is then 3, as ptalvik's. The argument is
+// taken as Windows hands it over, in UTF-16: the narrow one would be in the
+// ANSI code page, without the names it cannot spell.
 #include "session/RecordedSession.h"
+#include "session/windows/WideText.h"
 
 #include <cstdio>
 #include <iostream>
 #include <string>
 
-int main(int argc, char* argv[]) {
+int wmain(int argc, wchar_t* argv[]) {
     std::string path;
     if (!std::getline(std::cin, path))
         return 2;
@@ -29,7 +32,9 @@ int main(int argc, char* argv[]) {
     options.Participant = "P01";
     session::RecordedSession recorded(
         options, std::move(std::get<session::RecordFile>(opened)),
-        session::RefusedRows(argc > 1 ? argv[1] : "", path, session::RecordHeader(options)), "1.0");
+        session::RefusedRows(argc > 1 ? session::windows::Narrow(argv[1]) : "", path,
+                             session::RecordHeader(options)),
+        "1.0");
     session::TrialStart start;
     start.ClientWidth = 1024;
     start.ClientHeight = 768;
