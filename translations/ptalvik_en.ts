@@ -2423,5 +2423,9 @@ seconds. Without a folder or file, the folder opened last.
         <source>%1 record files, %2 trials, %3 forced-choice answers; read at %4</source>
         <translation>%1 record files, %2 trials, %3 forced-choice answers; read at %4</translation>
     </message>
+    <message>
+        <source>%1 record files, %2 trials; read at %3</source>
+        <translation>%1 record files, %2 trials; read at %3</translation>
+    </message>
 </context>
 </TS>

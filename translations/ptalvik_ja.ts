@@ -2427,5 +2427,9 @@ seconds. Without a folder or file, the folder opened last.
         <source>%1 record files, %2 trials, %3 forced-choice answers; read at %4</source>
         <translation>記録ファイル %1 個、試行 %2 個、強制選択の回答 %3 個。%4 に読み込み</translation>
     </message>
+    <message>
+        <source>%1 record files, %2 trials; read at %3</source>
+        <translation>記録ファイル %1 個、試行 %2 個。%3 に読み込み</translation>
+    </message>
 </context>
 </TS>
