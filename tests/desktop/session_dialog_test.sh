@@ -86,11 +86,11 @@ within 20 other_window "" || fail "no dialog"
 within 10 focused_on || fail "the dialog does not hold the keyboard"
 dialog=$window
 # The participant's field has the focus; Tab to the session, then past the
-# folder and its Browse to the trials.
+# folder, its Browse and the procedure to the trials.
 xdotool type --delay 60 "$participant"
 press Tab
 xdotool type --delay 60 A
-press Tab Tab Tab
+press Tab Tab Tab Tab
 xdotool type --delay 60 3
 sleep 0.3
 shoot
