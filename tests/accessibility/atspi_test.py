@@ -3,7 +3,8 @@
 through AT-SPI, on an X server and a session bus of the test's own:
 
 - the dialog's fields, each named, read back as typed; every control it
-  has named, with an access key, no key taken twice, and reached by Tab;
+  has named (in Japanese too), with an access key, no key taken twice, and
+  reached by Tab;
 - the results window's table, cell for cell as ptalvik-report computes
   the same folder, a participant written into the folder while it is open
   read from the table within seconds, and its controls named, reached by
@@ -153,6 +154,28 @@ def check_named_keyed_reachable(window, where, keyless=()):
     if missed:
         fail(f"{where}: Tab never reaches {missed} (it reaches {sorted(reached)})")
     return controls
+
+
+def check_dialog_in_japanese(environment):
+    """Every control named in Japanese, with its key and reached by Tab."""
+    program = start([ptalvik, "--session-dialog", "--language", "ja"],
+                    env=dict(environment, PTALVIK_LANGUAGE="ja"))
+    app = wait_for(lambda: application(os.path.basename(ptalvik)))
+    dialog = wait_for(lambda: app and next(
+        (acc for acc in app if acc is not None and acc.getRoleName() == "dialog"), None))
+    if not dialog:
+        fail("no session dialog in Japanese on the accessibility bus")
+    focus_window(program)
+    controls = check_named_keyed_reachable(dialog, "the session dialog in Japanese")
+    english = [acc.name for acc in controls if acc.name.isascii() and acc.name != "PTalvik"]
+    if english:
+        fail(f"the Japanese dialog's controls named in English: {english}")
+    xdotool("key", "Escape")
+    try:
+        program.wait(10)
+    except subprocess.TimeoutExpired:
+        fail("Escape leaves the Japanese dialog open")
+    print("atspi_test: the session dialog in Japanese: named, keys and Tab: passed")
 
 
 def check_dialog(environment):
@@ -311,6 +334,7 @@ def main():
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=environment)
     time.sleep(1)
     check_dialog(environment)
+    check_dialog_in_japanese(environment)
     check_results(environment)
     print("atspi_test: passed")
 
