@@ -265,14 +265,18 @@ void ResultsWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void ResultsWindow::dropEvent(QDropEvent* event) {
+    if (AddDropped(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+bool ResultsWindow::AddDropped(const QMimeData& dropped) {
     QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
+    for (const QUrl& url : dropped.urls())
         if (url.isLocalFile())
             paths << url.toLocalFile();
-    if (paths.isEmpty())
-        return;
-    event->acceptProposedAction();
-    Add(paths);
+    if (!paths.isEmpty())
+        Add(paths);
+    return !paths.isEmpty();
 }
 
 } // namespace results

@@ -18,8 +18,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -437,6 +440,42 @@ class ResultsWindowTest : public QObject {
         const QString output = QString::fromUtf8(status == 0 ? program.readAllStandardOutput()
                                                              : program.readAllStandardError());
         QVERIFY2(output.startsWith(printed), qPrintable(output));
+    }
+
+    // Tab goes from the table to the plot to the problems, each with the
+    // name a screen reader says; the menus open by their access keys.
+    void keyboardAndNames() {
+        const auto window = Opened({plain});
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* table = window->findChild<QTableView*>("table");
+        auto* problems = window->findChild<QTableView*>("problems");
+        QVERIFY(table && problems);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Plot().focusProxy());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), problems);
+        QCOMPARE(table->accessibleName(), QStringLiteral("Results"));
+        QCOMPARE(problems->accessibleName(), QStringLiteral("Problems"));
+        QCOMPARE(window->Plot().focusProxy()->accessibleName(), QStringLiteral("Plot"));
+        QStringList menus;
+        for (const QAction* menu : window->menuBar()->actions())
+            menus << menu->text();
+        QVERIFY2(menus.mid(0, 3) == QStringList({"&File", "&Edit", "&View"}),
+                 qPrintable(menus.join(' ')));
+    }
+
+    // Files dropped on the window are added to what it shows (the drop
+    // itself, which Qt delivers only within a drag, is left out).
+    void droppedFilesAdded() {
+        const auto window = Opened({plain + "/P01.csv"});
+        QVERIFY(!ShowsParticipant(window->Table(), "P03"));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(plain + "/P03.csv")});
+        QVERIFY(window->AddDropped(data));
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsParticipant(window->Table(), "P03"), 3000);
+        QVERIFY(ShowsParticipant(window->Table(), "P01"));
     }
 
     void opensTheFolderChosenLast() {
