@@ -68,11 +68,11 @@ std::optional<std::string> CheckPairings(const std::map<std::string, std::string
     }
     if (!forcedChoice)
         return std::nullopt;
-    for (const char* name : {"start", "practice"}) {
-        if (given.count(name))
-            return text::Fill(text::translate("ptalvik", "--%1 does not go with --procedure %2"),
-                              {name, procedure});
-    }
+    if (given.count("start"))
+        return text::Fill(text::translate("ptalvik", "--%1 does not go with --procedure %2"),
+                          {"start", procedure});
+    if (given.count("practice") && given.count("design"))
+        return text::translate("ptalvik", "--practice does not go with a forced-choice design");
     if (!given.count("record") && !given.count("session-dialog"))
         return Needs("procedure", "--record FILE.csv");
     if (!given.count("levels"))

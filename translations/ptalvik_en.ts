@@ -1524,6 +1524,10 @@ participant&apos;s later run of the same session goes on in that file.
         <translation>Rows not recorded and kept nowhere (each shown in its error box): %1
 </translation>
     </message>
+    <message>
+        <source>--practice does not go with a forced-choice design</source>
+        <translation>--practice does not go with a forced-choice design</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-render</name>

@@ -1527,6 +1527,10 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
         <translation>記録できず、どこにも保管できなかった行（それぞれエラーの画面に表示）: %1
 </translation>
     </message>
+    <message>
+        <source>--practice does not go with a forced-choice design</source>
+        <translation>--practice は強制選択のデザインと一緒に使えません</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-render</name>
