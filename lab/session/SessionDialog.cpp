@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -60,6 +61,16 @@ bool Clear(QLabel* message) {
 bool IsFolder(const QString& record) {
     return QFileInfo(record).isDir() ||
            !record.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+}
+
+// A field with its label, shown only where the procedure takes it: the
+// dialog then stays short enough for a small screen. (Its message, empty
+// while the field is not checked, takes no room.)
+void ShowField(QWidget* field, bool shown) {
+    field->setVisible(shown);
+    const QString label =
+        field->objectName().replace(QStringLiteral("Edit"), QStringLiteral("Label"));
+    field->window()->findChild<QWidget*>(label)->setVisible(shown);
 }
 
 } // namespace
@@ -231,9 +242,13 @@ bool SessionDialog::Check() {
     }
     ui_->startButton->setEnabled(ok);
     // A window's height does not follow its wrapped lines by itself.
+    // Nor does it shrink by itself when a procedure's fields go.
+    ui_->choiceFields->activate(); // the fields just shown or hidden counted
+    layout()->activate();
     const int needed = layout()->totalHeightForWidth(width());
-    if (isVisible() && needed > height())
+    if (isVisible() && (needed > height() || kind != shownKind_))
         resize(width(), needed);
+    shownKind_ = kind;
     return ok;
 }
 
@@ -241,24 +256,43 @@ session::ProcedureKind SessionDialog::Procedure() const {
     return static_cast<session::ProcedureKind>(ui_->procedureCombo->currentIndex());
 }
 
-// Only the fields the procedure takes: the rest neither checked nor given.
+// Only the fields the procedure takes are shown, and only those that go
+// with the rest of the answers open: the others are neither checked nor
+// given.
 void SessionDialog::EnableFields(session::ProcedureKind kind, bool designed) {
     using session::ProcedureKind;
     const bool choices = kind != ProcedureKind::Adjustment;
     // A design's conditions may name any procedure: all their options go.
     const bool staircase = kind == ProcedureKind::Staircase || (choices && designed);
-    ui_->trialsEdit->setEnabled(!designed &&
-                                (kind == ProcedureKind::Adjustment || kind == ProcedureKind::Psi));
+    const bool counted = kind == ProcedureKind::Adjustment || kind == ProcedureKind::Psi;
+    ShowField(ui_->trialsEdit, counted);
+    ui_->trialsEdit->setEnabled(counted && !designed);
+    ShowField(ui_->practiceEdit, !choices);
     ui_->practiceEdit->setEnabled(!choices);
+    ui_->randomCheck->setVisible(!choices);
     ui_->randomCheck->setEnabled(!designed && !choices && !fixed_.count(ui_->randomCheck));
     ui_->seedEdit->setEnabled(designed || choices || ui_->randomCheck->isChecked());
+    ShowField(ui_->repeatEdit,
+              kind == ProcedureKind::Adjustment || kind == ProcedureKind::Constant || designed);
     ui_->repeatEdit->setEnabled(designed || kind == ProcedureKind::Constant);
     ui_->choiceGroup->setVisible(choices);
     ui_->levelsEdit->setEnabled(choices);
-    for (QLineEdit* edit : {ui_->stepsEdit, ui_->reversalsEdit, ui_->maxTrialsEdit})
+    for (QLineEdit* edit : {ui_->stepsEdit, ui_->reversalsEdit, ui_->maxTrialsEdit}) {
+        ShowField(edit, staircase);
         edit->setEnabled(staircase);
+    }
     for (QLineEdit* edit : {ui_->blankEdit, ui_->breakEdit, ui_->exposureEdit})
         edit->setEnabled(choices);
+    // The placeholders say what an empty field means for this procedure
+    // (the .ui's for an adjustment).
+    ui_->trialsEdit->setPlaceholderText(
+        kind == ProcedureKind::Psi
+            ? tr("needed: psi's number of trials")
+            : QCoreApplication::translate("SessionDialog", "as many as the participant runs"));
+    ui_->repeatEdit->setPlaceholderText(
+        kind == ProcedureKind::Constant && !designed
+            ? tr("1: each level once")
+            : QCoreApplication::translate("SessionDialog", "1: each condition once"));
 }
 
 // The forced-choice fields, as ReadChoiceOptions reads them. Levels, and a

@@ -74,6 +74,7 @@ class SessionDialog : public QDialog {
     QString loadedDesign_;
     std::variant<std::vector<session::Condition>, std::string> design_;
     std::optional<Started> started_;
+    session::ProcedureKind shownKind_ = session::ProcedureKind::Adjustment;
 };
 
 } // namespace lab

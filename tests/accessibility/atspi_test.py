@@ -30,11 +30,12 @@ processes = []
 
 # The names a screen reader says for the dialog's fields, top to bottom.
 DIALOG_FIELDS = [
-    "Participant", "Session", "Results folder", "Number of trials", "Practice trials",
-    "Seed of the random starts", "Design file", "Repetitions of each condition",
+    "Participant", "Session", "Results folder",
     "Levels of the adjustable circle", "Step sizes", "Reversals of each staircase",
     "Most trials of the staircases", "Blank between trials in milliseconds",
     "Pause after every so many trials", "Exposure in milliseconds",
+    "Number of trials", "Practice trials",
+    "Seed of the random starts", "Design file", "Repetitions of each condition",
     "Viewing distance in centimetres", "Screen width in millimetres"]
 CONTROLS = {"text", "push button", "check box", "radio button", "combo box", "spin button",
             "table", "menu item", "label"}

@@ -359,8 +359,8 @@ class SessionDialogTest : public QObject {
         QCOMPARE(started->Options.Seed, std::optional<std::uint32_t>(3));
     }
 
-    // Each procedure's fields, and only those, open to typing; the
-    // forced-choice ones shown only for a forced choice.
+    // Each procedure's fields, and only those, open to typing; what a
+    // procedure never takes not shown.
     void procedureFields_data() {
         QTest::addColumn<int>("procedure");
         QTest::addColumn<bool>("designed");
@@ -395,6 +395,11 @@ class SessionDialogTest : public QObject {
         QCOMPARE(dialog.Window.findChild<QGroupBox*>(QStringLiteral("choiceGroup"))->isVisible(),
                  procedure != 0);
         QCOMPARE(dialog.Random()->isEnabled(), procedure == 0 && !designed);
+        // What a procedure never takes is not shown at all.
+        QCOMPARE(dialog.Edit("practice")->isVisible(), procedure == 0);
+        QCOMPARE(dialog.Random()->isVisible(), procedure == 0);
+        QCOMPARE(dialog.Edit("steps")->isVisible(), enabled.contains(QLatin1String("steps")));
+        QCOMPARE(dialog.Edit("trials")->isVisible(), procedure == 0 || procedure == 3);
     }
 
     // The forced-choice fields checked as typed, by the command line's rules,
