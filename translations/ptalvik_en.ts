@@ -782,10 +782,6 @@
         <translation>Levels of the adjustable circle</translation>
     </message>
     <message>
-        <source>needed: in px of radius or in %, as -6:6:2, -20%:20%:5% or -5,5</source>
-        <translation>needed: in px of radius or in %, as -6:6:2, -20%:20%:5% or -5,5</translation>
-    </message>
-    <message>
         <source>Levels of the adjustable circle: message</source>
         <translation>Levels of the adjustable circle: message</translation>
     </message>
@@ -796,10 +792,6 @@
     <message>
         <source>Step sizes</source>
         <translation>Step sizes</translation>
-    </message>
-    <message>
-        <source>needed: as 4,2,1, or up and down apart as 4,2/2,1</source>
-        <translation>needed: as 4,2,1, or up and down apart as 4,2/2,1</translation>
     </message>
     <message>
         <source>Step sizes: message</source>
@@ -884,6 +876,14 @@
     <message>
         <source>Exposure in milliseconds: message</source>
         <translation>Exposure in milliseconds: message</translation>
+    </message>
+    <message>
+        <source>needed: as -6:6:2, -20%:20%:5% or -5,5</source>
+        <translation>needed: as -6:6:2, -20%:20%:5% or -5,5</translation>
+    </message>
+    <message>
+        <source>needed: as 4,2,1 or 4,2/2,1</source>
+        <translation>needed: as 4,2,1 or 4,2/2,1</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1024,14 @@
     <message>
         <source>Design files (*.csv);;All files (*)</source>
         <translation>Design files (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>needed: psi&apos;s number of trials</source>
+        <translation>needed: psi&apos;s number of trials</translation>
+    </message>
+    <message>
+        <source>1: each level once</source>
+        <translation>1: each level once</translation>
     </message>
 </context>
 <context>

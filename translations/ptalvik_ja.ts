@@ -782,10 +782,6 @@
         <translation>調整する円の水準</translation>
     </message>
     <message>
-        <source>needed: in px of radius or in %, as -6:6:2, -20%:20%:5% or -5,5</source>
-        <translation>必須: 半径の px か % で。例: -6:6:2、-20%:20%:5%、-5,5</translation>
-    </message>
-    <message>
         <source>Levels of the adjustable circle: message</source>
         <translation>調整する円の水準: メッセージ</translation>
     </message>
@@ -796,10 +792,6 @@
     <message>
         <source>Step sizes</source>
         <translation>ステップ幅</translation>
-    </message>
-    <message>
-        <source>needed: as 4,2,1, or up and down apart as 4,2/2,1</source>
-        <translation>必須: 4,2,1 のように。上りと下りを分けるときは 4,2/2,1</translation>
     </message>
     <message>
         <source>Step sizes: message</source>
@@ -884,6 +876,14 @@
     <message>
         <source>Exposure in milliseconds: message</source>
         <translation>提示時間（ミリ秒）: メッセージ</translation>
+    </message>
+    <message>
+        <source>needed: as -6:6:2, -20%:20%:5% or -5,5</source>
+        <translation>必須: 例: -6:6:2、-20%:20%:5%、-5,5</translation>
+    </message>
+    <message>
+        <source>needed: as 4,2,1 or 4,2/2,1</source>
+        <translation>必須: 例: 4,2,1 か 4,2/2,1</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1024,14 @@
     <message>
         <source>Design files (*.csv);;All files (*)</source>
         <translation>デザインファイル (*.csv);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>needed: psi&apos;s number of trials</source>
+        <translation>必須: psi 法の試行数</translation>
+    </message>
+    <message>
+        <source>1: each level once</source>
+        <translation>1: 各水準を 1 回</translation>
     </message>
 </context>
 <context>
