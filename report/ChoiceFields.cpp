@@ -23,7 +23,7 @@ void Append(std::vector<Field>& fields, std::vector<Field> more) {
         fields.push_back(std::move(field));
 }
 
-// The mean, SD and interval of a sample, under `stem`'s keys.
+// The mean, SD and interval of a sample, under the keys given.
 std::vector<Field> SampleFields(const std::optional<SampleFigures>& sample, std::string_view mean,
                                 std::string_view sd, std::string_view low, std::string_view high,
                                 int decimals) {

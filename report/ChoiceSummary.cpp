@@ -86,7 +86,8 @@ std::string Procedures(const std::vector<const ChoiceTrial*>& answers) {
     return joined;
 }
 
-ChoiceGroupSummary SummarizeGroup(const AnswerGroup& group, const ChoiceFitOptions& options) {
+ChoiceGroupSummary SummarizeGroup(const AnswerGroup& group, const ChoiceFitOptions& options,
+                                  BootstrapCache* cache) {
     ChoiceGroupSummary summary;
     summary.Participant = group.Participant;
     summary.Session = group.Session;
@@ -98,8 +99,9 @@ ChoiceGroupSummary SummarizeGroup(const AnswerGroup& group, const ChoiceFitOptio
     summary.ReferenceDiameter = MeanReference(group.Answers);
     summary.Fitted = FitPsychometric(summary.Counts, options.Fit);
     if (const Fit* fit = std::get_if<Fit>(&summary.Fitted); fit && options.BootstrapSamples > 0)
-        summary.Intervals = BootstrapFit(summary.Counts, *fit, options.Fit,
-                                         options.BootstrapSamples, options.BootstrapSeed);
+        summary.Intervals = cache ? cache->Figures(summary.Counts, *fit, options)
+                                  : BootstrapFit(summary.Counts, *fit, options.Fit,
+                                                 options.BootstrapSamples, options.BootstrapSeed);
     double turned = 0;
     for (const ChoiceTrial* answer : group.Answers) {
         if (answer->Practice)
@@ -228,16 +230,18 @@ double Jnd(Sigmoid function, double sigma) {
     return sigma * SigmoidQuartile(function);
 }
 
-ChoiceSummary SummarizeChoices(const std::vector<ChoiceTrial>& answers,
-                               const std::vector<Trial>& adjustment,
-                               const ChoiceFitOptions& options) {
+namespace {
+
+ChoiceSummary Summarize(const std::vector<ChoiceTrial>& answers,
+                        const std::vector<Trial>& adjustment, const ChoiceFitOptions& options,
+                        BootstrapCache* cache) {
     ChoiceSummary summary;
     summary.Options = options;
     const std::vector<std::string> conditions = ConditionsOf(answers);
     summary.Shape.Choice = true;
     summary.Shape.Designed = !conditions.empty() && !conditions.front().empty();
     for (const AnswerGroup& group : GroupAnswers(answers, conditions))
-        summary.Groups.push_back(SummarizeGroup(group, options));
+        summary.Groups.push_back(SummarizeGroup(group, options, cache));
     for (const std::string& condition : conditions) {
         const std::vector<ParticipantFit> fits = FitParticipants(answers, condition, options.Fit);
         summary.Pooled.push_back(Pool(condition, fits));
@@ -245,6 +249,52 @@ ChoiceSummary SummarizeChoices(const std::vector<ChoiceTrial>& answers,
             summary.Comparisons.push_back(Compare(condition, fits, adjustment));
     }
     return summary;
+}
+
+} // namespace
+
+ChoiceSummary SummarizeChoices(const std::vector<ChoiceTrial>& answers,
+                               const std::vector<Trial>& adjustment,
+                               const ChoiceFitOptions& options) {
+    return Summarize(answers, adjustment, options, nullptr);
+}
+
+ChoiceSummary SummarizeChoices(const std::vector<ChoiceTrial>& answers,
+                               const std::vector<Trial>& adjustment,
+                               const ChoiceFitOptions& options, BootstrapCache& cache) {
+    ChoiceSummary summary = Summarize(answers, adjustment, options, &cache);
+    cache.EndSummary();
+    return summary;
+}
+
+std::optional<BootstrapFigures> BootstrapCache::Figures(const std::vector<LevelCounts>& counts,
+                                                        const Fit& fit,
+                                                        const ChoiceFitOptions& options) {
+    const auto asked =
+        std::make_tuple(static_cast<int>(options.Fit.Function), options.Fit.FixedLapse,
+                        options.BootstrapSamples, options.BootstrapSeed);
+    if (options_ != asked) {
+        kept_.clear();
+        asked_.clear();
+        options_ = asked;
+    }
+    Key key;
+    for (const LevelCounts& level : counts)
+        key.emplace_back(level.Level, level.Trials, level.Larger);
+    if (const auto found = asked_.find(key); found != asked_.end())
+        return found->second;
+    const auto kept = kept_.find(key);
+    const std::optional<BootstrapFigures> figures =
+        kept != kept_.end() ? kept->second
+                            : BootstrapFit(counts, fit, options.Fit, options.BootstrapSamples,
+                                           options.BootstrapSeed);
+    asked_.emplace(std::move(key), figures);
+    return figures;
+}
+
+void BootstrapCache::EndSummary() {
+    kept_ = std::move(asked_);
+    asked_.clear();
 }
 
 } // namespace report

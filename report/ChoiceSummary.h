@@ -13,8 +13,10 @@
 #include "Trial.h"
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <variant>
 #include <vector>
 
@@ -96,5 +98,30 @@ struct ChoiceSummary {
 ChoiceSummary SummarizeChoices(const std::vector<ChoiceTrial>& answers,
                                const std::vector<Trial>& adjustment,
                                const ChoiceFitOptions& options);
+
+// The bootstrap's figures of the groups of the last summary, by their
+// answers' counts: a class read again as it is written (the results
+// window) bootstraps only the groups whose answers changed. The figures
+// depend on nothing else for one set of options.
+class BootstrapCache {
+  public:
+    using Key = std::vector<std::tuple<double, int, int>>; // level, trials, larger
+
+    // The figures of `counts` under `options`, bootstrapped where not kept;
+    // kept for the next summary only if asked for in this one.
+    std::optional<BootstrapFigures> Figures(const std::vector<LevelCounts>& counts, const Fit& fit,
+                                            const ChoiceFitOptions& options);
+    // Forgets the figures not asked for since the last call.
+    void EndSummary();
+
+  private:
+    std::map<Key, std::optional<BootstrapFigures>> kept_, asked_;
+    std::optional<std::tuple<int, std::optional<double>, int, std::uint32_t>> options_;
+};
+
+// SummarizeChoices with the figures of unchanged groups taken from `cache`.
+ChoiceSummary SummarizeChoices(const std::vector<ChoiceTrial>& answers,
+                               const std::vector<Trial>& adjustment,
+                               const ChoiceFitOptions& options, BootstrapCache& cache);
 
 } // namespace report

@@ -25,11 +25,14 @@ QMenu* AddHelpMenu(QMenuBar& bar, QWidget* window) {
 }
 
 void AddHelpButtons(QBoxLayout& row, QWidget* dialog) {
+    // Screen readers say the names without the access keys' "(H)".
     auto* guide = new QPushButton(qtext::translate("Help", "&Help"), dialog);
+    guide->setAccessibleName(qtext::translate("Help", "Teacher's guide"));
     QObject::connect(guide, &QPushButton::clicked, dialog, [dialog] { OpenGuide(dialog); });
     // F1 as well; the button's own shortcut stays its access key.
     new QShortcut(QKeySequence::HelpContents, dialog, guide, &QPushButton::click);
     auto* about = new QPushButton(qtext::translate("Help", "Abo&ut"), dialog);
+    about->setAccessibleName(qtext::translate("About", "About PTalvik"));
     QObject::connect(about, &QPushButton::clicked, dialog, [dialog] { ShowAbout(dialog); });
     row.insertWidget(0, guide);
     row.insertWidget(1, about);

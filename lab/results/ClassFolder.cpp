@@ -89,11 +89,11 @@ bool ClassFolder::Refresh() {
     return changed;
 }
 
-ResultsPointer ClassFolder::Results() const {
+ResultsPointer ClassFolder::Results() {
     std::vector<const FileRead*> files;
     for (const QString& path : found_)
         files.push_back(&cache_.at(path).File);
-    return ResultsOf(files);
+    return ResultsOf(files, bootstrap_);
 }
 
 QStringList ClassFolder::Paths() const {

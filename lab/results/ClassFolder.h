@@ -21,7 +21,7 @@ class ClassFolder {
     bool Refresh();
 
     // The figures of the files as last read.
-    ResultsPointer Results() const;
+    ResultsPointer Results();
 
     // The folders and the files found in them or named, for a watcher.
     QStringList Paths() const;
@@ -38,6 +38,7 @@ class ClassFolder {
     QStringList folders_, files_;
     QStringList found_; // in the order the report is given them
     std::map<QString, Cached> cache_;
+    report::BootstrapCache bootstrap_;
     bool fresh_ = true;
 };
 

@@ -4,7 +4,7 @@
 
 namespace results {
 
-ResultsPointer ResultsOf(const std::vector<const FileRead*>& files) {
+ResultsPointer ResultsOf(const std::vector<const FileRead*>& files, report::BootstrapCache& cache) {
     auto results = std::make_shared<ClassResults>();
     results->Files = static_cast<int>(files.size());
     std::vector<report::RecordRead> readable;
@@ -29,7 +29,7 @@ ResultsPointer ResultsOf(const std::vector<const FileRead*>& files) {
     results->Adjusted = report::HasCountedTrial(figures.Records.Trials);
     if (report::HasCountedAnswer(figures.Records.Choices)) {
         results->Choice = report::SummarizeChoices(figures.Records.Choices, figures.Records.Trials,
-                                                   report::ChoiceFitOptions{});
+                                                   report::ChoiceFitOptions{}, cache);
         results->Table =
             report::ChoiceTableOf(results->Adjusted ? &figures.Summary : nullptr, *results->Choice);
     } else {

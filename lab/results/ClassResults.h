@@ -29,7 +29,8 @@ struct FileRead {
 };
 
 // The figures of `files`, in their order, as ptalvik-report makes them
-// (the forced choice fitted with its default options).
-ResultsPointer ResultsOf(const std::vector<const FileRead*>& files);
+// (the forced choice fitted with its default options), the bootstrap's
+// figures of unchanged groups taken from `cache`.
+ResultsPointer ResultsOf(const std::vector<const FileRead*>& files, report::BootstrapCache& cache);
 
 } // namespace results

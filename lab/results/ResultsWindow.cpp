@@ -148,11 +148,19 @@ void ResultsWindow::Show(const ResultsPointer& results) {
     ui_->problems->resizeColumnToContents(0);
     ui_->problems->resizeColumnToContents(1);
     ui_->problemsLabel->setText(tr("&Not shown (%1)").arg(results->Problems.size()));
-    statusBar()->showMessage(tr("%1 record files, %2 trials, %3 forced-choice answers; read at %4")
-                                 .arg(results->Files)
-                                 .arg(results->Figures->Records.Trials.size())
-                                 .arg(results->Figures->Records.Choices.size())
-                                 .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
+    const report::ClassRecords& records = results->Figures->Records;
+    const QString read = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    statusBar()->showMessage(
+        records.Choices.empty()
+            ? tr("%1 record files, %2 trials; read at %3")
+                  .arg(results->Files)
+                  .arg(records.Trials.size())
+                  .arg(read)
+            : tr("%1 record files, %2 trials, %3 forced-choice answers; read at %4")
+                  .arg(results->Files)
+                  .arg(records.Trials.size())
+                  .arg(records.Choices.size())
+                  .arg(read));
     emit Shown();
     // The plot of a large class takes Qt Charts a while (an item per dot):
     // drawn once the table is on the screen, and once for a burst of changes.
@@ -257,14 +265,18 @@ void ResultsWindow::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void ResultsWindow::dropEvent(QDropEvent* event) {
+    if (AddDropped(*event->mimeData()))
+        event->acceptProposedAction();
+}
+
+bool ResultsWindow::AddDropped(const QMimeData& dropped) {
     QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
+    for (const QUrl& url : dropped.urls())
         if (url.isLocalFile())
             paths << url.toLocalFile();
-    if (paths.isEmpty())
-        return;
-    event->acceptProposedAction();
-    Add(paths);
+    if (!paths.isEmpty())
+        Add(paths);
+    return !paths.isEmpty();
 }
 
 } // namespace results

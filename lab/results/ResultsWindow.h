@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class QMimeData;
+
 namespace Ui {
 class ResultsWindow;
 }
@@ -31,6 +33,9 @@ class ResultsWindow : public QMainWindow {
     void Add(const QStringList& paths);
     // The folder opened last, if there is one.
     void OpenLast();
+    // Adds the local files and folders of what was dropped on the window;
+    // returns whether there were any.
+    bool AddDropped(const QMimeData& dropped);
 
     // Each returns why the file could not be written, or an empty string.
     QString SaveTable(const QString& path) const;

@@ -91,7 +91,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};PTalvik;windows;/")
 # The ZIP opens to one folder, ptalvik-1.0-win64\.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_LIST_DIR}/../copyright)
+# The installer's licence page: the GPL's text, as a reader expects it; the
+# terms of what comes with PTalvik are in the licences folder it installs.
+set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 
 # A 64-bit installer (NSIS's are 32-bit unless told): CPack writes this
 # variable near the top of the script, before anything is compressed.
@@ -101,11 +103,11 @@ set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_LIST_DIR}/../copyright)
 # backslash: CPack writes the text into its configuration file, which
 # CMake reads once more, without escaping it.)
 #
-# The installer shows PTalvik's terms (packaging/copyright); the GPL asks
-# for no acceptance to run the program, so the page is passed with Next.
+# The GPL asks for no acceptance to run the program: the licence page is
+# passed with Next.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode
 !define MUI_LICENSEPAGE_BUTTON '$(^NextBtn)'
-!define MUI_LICENSEPAGE_TEXT_BOTTOM 'PTalvik is free software under the GNU General Public License, version 3 or later: you need not accept it to use the program.'
+!define MUI_LICENSEPAGE_TEXT_BOTTOM 'PTalvik is free software under the GNU General Public License, version 3 or later: you need not accept it to use the program. What comes with it keeps its own terms, in the licences folder.'
 Function un.onUninstSuccess
   DeleteRegKey /ifempty SHCTX 'Software\\\\${CPACK_PACKAGE_VENDOR}'
 FunctionEnd")

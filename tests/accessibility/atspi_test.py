@@ -3,7 +3,8 @@
 through AT-SPI, on an X server and a session bus of the test's own:
 
 - the dialog's fields, each named, read back as typed; every control it
-  has named, with an access key, no key taken twice, and reached by Tab;
+  has named (in Japanese too), with an access key, no key taken twice, and
+  reached by Tab;
 - the results window's table, cell for cell as ptalvik-report computes
   the same folder, a participant written into the folder while it is open
   read from the table within seconds, and its controls named, reached by
@@ -29,7 +30,11 @@ processes = []
 
 # The names a screen reader says for the dialog's fields, top to bottom.
 DIALOG_FIELDS = [
-    "Participant", "Session", "Results folder", "Number of trials", "Practice trials",
+    "Participant", "Session", "Results folder",
+    "Levels of the adjustable circle", "Step sizes", "Reversals of each staircase",
+    "Most trials of the staircases", "Blank between trials in milliseconds",
+    "Pause after every so many trials", "Exposure in milliseconds",
+    "Number of trials", "Practice trials",
     "Seed of the random starts", "Design file", "Repetitions of each condition",
     "Viewing distance in centimetres", "Screen width in millimetres"]
 CONTROLS = {"text", "push button", "check box", "radio button", "combo box", "spin button",
@@ -139,7 +144,9 @@ def check_named_keyed_reachable(window, where, keyless=()):
         fail(f"{where}: controls without an accessible name: {unnamed}")
     keys = {}
     for acc in controls:
-        if acc.getRoleName() in ("table", "label", "menu item") or acc.name in keyless:
+        # Qt gives a combo box only its list's key (Down): its access key,
+        # its buddy label's, is pressed instead (check_procedure_key).
+        if acc.getRoleName() in ("table", "label", "menu item", "combo box") or acc.name in keyless:
             continue
         key = key_of(acc)
         if not key.startswith("alt+"):
@@ -153,6 +160,36 @@ def check_named_keyed_reachable(window, where, keyless=()):
     if missed:
         fail(f"{where}: Tab never reaches {missed} (it reaches {sorted(reached)})")
     return controls
+
+
+def check_dialog_in_japanese(environment):
+    """Every control named in Japanese, with its key and reached by Tab."""
+    program = start([ptalvik, "--session-dialog", "--language", "ja"],
+                    env=dict(environment, PTALVIK_LANGUAGE="ja"))
+    app = wait_for(lambda: application(os.path.basename(ptalvik)))
+    dialog = wait_for(lambda: app and next(
+        (acc for acc in app if acc is not None and acc.getRoleName() == "dialog"), None))
+    if not dialog:
+        fail("no session dialog in Japanese on the accessibility bus")
+    focus_window(program)
+    controls = check_named_keyed_reachable(dialog, "the session dialog in Japanese")
+    english = [acc.name for acc in controls if acc.name.isascii() and acc.name != "PTalvik"]
+    if english:
+        fail(f"the Japanese dialog's controls named in English: {english}")
+    xdotool("key", "Escape")
+    try:
+        program.wait(10)
+    except subprocess.TimeoutExpired:
+        fail("Escape leaves the Japanese dialog open")
+    print("atspi_test: the session dialog in Japanese: named, keys and Tab: passed")
+
+
+def check_procedure_key(dialog):
+    """The procedure's box, reached by its label's key, Alt+Y."""
+    xdotool("key", "alt+y")
+    if not wait_for(lambda: (focused(dialog) is not None
+                             and focused(dialog).getRoleName() == "combo box"), 3):
+        fail(f"Alt+Y focuses '{focused_name(dialog)}', not the procedure")
 
 
 def check_dialog(environment):
@@ -200,6 +237,7 @@ def check_dialog(environment):
         fail(f"the session's message stays: '{message.description}'")
 
     check_named_keyed_reachable(dialog, "the session dialog")
+    check_procedure_key(dialog)
     xdotool("key", "Escape")
     try:
         program.wait(10)
@@ -311,6 +349,7 @@ def main():
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=environment)
     time.sleep(1)
     check_dialog(environment)
+    check_dialog_in_japanese(environment)
     check_results(environment)
     print("atspi_test: passed")
 

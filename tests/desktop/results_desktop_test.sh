@@ -94,8 +94,9 @@ for shot in "${shots[@]}"; do
     ms=$((${ns%.png} / 1000000))
     ((ms <= 3000)) || fail "Jonas's row appeared only after $ms ms"
     echo "$test_name: Anna's row read as '$line'; Jonas's row on the screen ${ms} ms after it was written"
-    # File, Quit by its keys: the reading thread ends with the window.
-    xdotool windowactivate --sync "$(results_window)" key alt+f q
+    # File, Quit by its shortcut (one chord: the menu's own keys race its
+    # opening on a loaded machine); the reading thread ends with the window.
+    xdotool windowactivate --sync "$(results_window)" key ctrl+q
     within 10 bash -c "! kill -0 $app 2>/dev/null" || fail "File, Quit did not end the program"
     status=0
     wait "$app" || status=$?

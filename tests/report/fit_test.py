@@ -80,6 +80,12 @@ def scipy_fit(counts, function, lapse):
     return list(best.x) + ([] if free else [fixed]), best.fun
 
 
+def saturated(counts):
+    """The saturated model's log-likelihood."""
+    return sum(k * np.log(k / n) for _, n, k in counts if k) + \
+        sum((n - k) * np.log((n - k) / n) for _, n, k in counts if n > k)
+
+
 def same(got, want, what, rel=1e-6, absolute=1e-9):
     if abs(got - want) > max(rel * abs(want), absolute):
         sys.exit(f"{what}: {got!r}, the checker {want!r}")
@@ -98,9 +104,7 @@ def check_fits(program):
         same(sigma, s_sigma, f"{name}: sigma against scipy")
         same(lam, s_lam, f"{name}: lapse against scipy", absolute=1e-7)
         same(-ll, s_nll, f"{name}: negative log-likelihood against scipy", rel=1e-9)
-        saturated = sum(k * np.log(k / n) for _, n, k in counts if k) + \
-            sum((n - k) * np.log((n - k) / n) for _, n, k in counts if n > k)
-        same(deviance, 2 * (saturated + s_nll), f"{name}: deviance", rel=1e-6)
+        same(deviance, 2 * (saturated(counts) + s_nll), f"{name}: deviance", rel=1e-6)
     ref = fit_print(program, "gauss", "0", CASES[0][3])[0]
     same(ref[0], -5.0, "reference data: the PSE quoted")
     same(ref[1], 3.990302, "reference data: the sigma quoted", rel=5e-7)
@@ -157,8 +161,7 @@ def check_bootstrap(program):
                                 options={"ftol": 1e-16, "gtol": 1e-11, "maxiter": 10000}).x
         pses.append(m)
         sigmas.append(s)
-        d, _ = fit_print(program, "gauss", "0", drawn)
-        deviances.append(d[4])
+        deviances.append(2 * (saturated(drawn) + nll([m, s], drawn, "gauss", 0.0)))
     got_samples, got_unfitted, p_low, p_high, s_low, s_high, dev_p = boot
     if (int(got_samples), int(got_unfitted)) != (len(pses), unfitted):
         sys.exit(f"bootstrap: {got_samples:.0f} refits and {got_unfitted:.0f} left out, "

@@ -15,11 +15,14 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
-#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -110,6 +113,29 @@ void CompareRows(const QJsonArray& expected, const std::vector<QVariantMap>& sho
                                     .arg(it.key(), cell.toString(), it->toVariant().toString())));
         }
     }
+}
+
+// The window's table cell for cell against ptalvik-report's CSV of
+// `files`; the rows' kinds as the CSV names them.
+QStringList CompareWithCsv(const ResultsModel& model, const QStringList& files) {
+    const QStringList csv =
+        QString::fromUtf8(Report(QStringList{"--format", "csv"} + files)).split('\n');
+    QStringList kinds;
+    [&] {
+        QCOMPARE(model.rowCount(), csv.size() - 2); // less the header and the last line end
+        const QStringList keys = csv.front().split(',');
+        for (int column = 0; column < model.columnCount(); ++column)
+            QCOMPARE(model.headerData(column, Qt::Horizontal, ResultsModel::kKeyRole).toString(),
+                     keys[column]);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QStringList cells = csv[row + 1].split(',');
+            for (int column = 0; column < model.columnCount(); ++column)
+                QCOMPARE(model.data(model.index(row, column), ResultsModel::kFigureRole).toString(),
+                         cells[column]);
+            kinds << cells.front();
+        }
+    }();
+    return kinds;
 }
 
 bool ShowsParticipant(const ResultsModel& model, const QString& participant) {
@@ -208,24 +234,11 @@ class ResultsWindowTest : public QObject {
               kHeader + Row("P01", 1, 104, 0, "A") + Row("P01", 2, 110, 0, "A"));
         const auto window = Opened({folder});
         const QStringList files = RecordFiles(folder);
-        const QStringList csv =
-            QString::fromUtf8(Report(QStringList{"--format", "csv"} + files)).split('\n');
-        const ResultsModel& model = window->Table();
-        QCOMPARE(model.rowCount(), csv.size() - 2); // less the header and the last line end
-        const QStringList keys = csv.front().split(',');
-        for (int column = 0; column < model.columnCount(); ++column)
-            QCOMPARE(model.headerData(column, Qt::Horizontal, ResultsModel::kKeyRole).toString(),
-                     keys[column]);
-        QStringList kinds;
-        for (int row = 0; row < model.rowCount(); ++row) {
-            const QStringList cells = csv[row + 1].split(',');
-            for (int column = 0; column < model.columnCount(); ++column)
-                QCOMPARE(model.data(model.index(row, column), ResultsModel::kFigureRole).toString(),
-                         cells[column]);
-            kinds << cells.front();
-        }
+        const QStringList kinds = CompareWithCsv(window->Table(), files);
         QVERIFY2(kinds.contains("choice") && kinds.contains("methods"),
                  qPrintable(kinds.join(' ')));
+        if (QTest::currentTestFailed())
+            return;
 
         QTRY_VERIFY_WITH_TIMEOUT(window->Plot().ShowsPicture(), 10000);
         const QString out = Folder(QStringLiteral("choice-out"));
@@ -235,6 +248,21 @@ class ResultsWindowTest : public QObject {
         QCOMPARE(saved.convertToFormat(QImage::Format_RGB32),
                  QImage(out + "/report-plot.png").convertToFormat(QImage::Format_RGB32));
         QCOMPARE(window->Plot().Picture().pixmap().size(), saved.size());
+
+        // A second participant's answers written while the window watches:
+        // the first's fit is not bootstrapped again, and the figures are
+        // still the report's.
+        QByteArray second = Contents(folder + "/P01-constant.csv");
+        second.replace("\nP01,", "\nP02,");
+        second.chop(1);
+        second.truncate(second.lastIndexOf('\n') + 1); // one answer fewer: a fit of its own
+        QSignalSpy shown(window.get(), &ResultsWindow::Shown);
+        QElapsedTimer written;
+        written.start();
+        Write(folder + "/P02-constant.csv", second);
+        QVERIFY(shown.wait(3000));
+        qInfo("a second participant's answers shown after %lld ms", written.elapsed());
+        CompareWithCsv(window->Table(), RecordFiles(folder));
     }
 
     // A row is written the way the recorder writes it: the folder is
@@ -412,6 +440,42 @@ class ResultsWindowTest : public QObject {
         const QString output = QString::fromUtf8(status == 0 ? program.readAllStandardOutput()
                                                              : program.readAllStandardError());
         QVERIFY2(output.startsWith(printed), qPrintable(output));
+    }
+
+    // Tab goes from the table to the plot to the problems, each with the
+    // name a screen reader says; the menus open by their access keys.
+    void keyboardAndNames() {
+        const auto window = Opened({plain});
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* table = window->findChild<QTableView*>("table");
+        auto* problems = window->findChild<QTableView*>("problems");
+        QVERIFY(table && problems);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->Plot().focusProxy());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), problems);
+        QCOMPARE(table->accessibleName(), QStringLiteral("Results"));
+        QCOMPARE(problems->accessibleName(), QStringLiteral("Problems"));
+        QCOMPARE(window->Plot().focusProxy()->accessibleName(), QStringLiteral("Plot"));
+        QStringList menus;
+        for (const QAction* menu : window->menuBar()->actions())
+            menus << menu->text();
+        QVERIFY2(menus.mid(0, 3) == QStringList({"&File", "&Edit", "&View"}),
+                 qPrintable(menus.join(' ')));
+    }
+
+    // Files dropped on the window are added to what it shows (the drop
+    // itself, which Qt delivers only within a drag, is left out).
+    void droppedFilesAdded() {
+        const auto window = Opened({plain + "/P01.csv"});
+        QVERIFY(!ShowsParticipant(window->Table(), "P03"));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(plain + "/P03.csv")});
+        QVERIFY(window->AddDropped(data));
+        QTRY_VERIFY_WITH_TIMEOUT(ShowsParticipant(window->Table(), "P03"), 3000);
+        QVERIFY(ShowsParticipant(window->Table(), "P01"));
     }
 
     void opensTheFolderChosenLast() {

@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes as a record file. The reader either refuses
 // it with one line that starts with the file's name, or gives trials that
-// hold what their columns promise; what it gives, written as a merged file,
+// hold what their columns promise (row by row too, as a window reading a
+// class while it is written takes it); what it gives, written as a merged file,
 // reads back as the same trials; and the report's figures of them come out
 // in every format, every figure a plain number. Any other way out (a
 // crash, a hang, a sanitizer report, an exception) is a finding too.
@@ -103,11 +104,39 @@ void CheckChoices(const std::vector<report::ChoiceTrial>& answers) {
         Finding("an empty output", "");
 }
 
+// The reading of a class while it is written (the results window): a file
+// the report takes whole reads alike; of one it refuses for a row, the
+// other rows come out as trials that hold what their columns promise, and
+// each row left out is named with its line.
+void CheckLenient(const std::string& text,
+                  const std::variant<report::RecordFile, report::InputError>& whole) {
+    const auto lenient = report::ParseRecordText("fuzz.csv", text, report::BadRow::LeaveOut);
+    const auto* kept = std::get_if<report::RecordFile>(&lenient);
+    if (const auto* file = std::get_if<report::RecordFile>(&whole)) {
+        if (!kept || kept->Trials.size() != file->Trials.size() ||
+            kept->Choices.size() != file->Choices.size() ||
+            kept->Skipped.size() != file->Skipped.size())
+            Finding("a file read whole that reads otherwise row by row", "");
+        return;
+    }
+    if (!kept)
+        return;
+    for (const report::Trial& trial : kept->Trials)
+        CheckTrial(trial, kept->Shape);
+    for (const report::ChoiceTrial& answer : kept->Choices)
+        CheckAnswer(answer, kept->Shape);
+    for (const report::InputError& skipped : kept->Skipped)
+        if (skipped.Line < 1 || skipped.Reason.empty() ||
+            skipped.Message.rfind("fuzz.csv:" + std::to_string(skipped.Line) + ": ", 0) != 0)
+            Finding("a row left out without its line and reason", skipped.Message);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto read = report::ParseRecordText("fuzz.csv", text);
+    CheckLenient(text, read);
     if (const auto* error = std::get_if<report::InputError>(&read)) {
         if (error->Message.rfind("fuzz.csv", 0) != 0 ||
             error->Message.find('\n') != std::string::npos)
