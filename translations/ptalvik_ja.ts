@@ -1923,7 +1923,7 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
     <message>
         <source>(-: not defined, for a single trial or participant or none of that kind)
 </source>
-        <translation>（-: 定義されない。試行や参加者が 1 つだけか、その種類のものがない）
+        <translation>（-: 定義されない値。試行や参加者が 1 つだけのとき、またはその種類のものがないとき）
 </translation>
     </message>
     <message>
@@ -2016,7 +2016,7 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
     </message>
     <message>
         <source>%1: not a PTalvik record (its first line is not the header %2, with or without the design&apos;s and the viewing distance&apos;s columns after it)</source>
-        <translation>%1: PTalvik の記録ではありません（1 行目が、ヘッダー行 %2 に、デザインと視距離の列が続くか続かないものになっていません）</translation>
+        <translation>%1: PTalvik の記録ではありません（1 行目がヘッダー行 %2 ではありません。その後にデザインや視距離の列が続いていてもかまいません）</translation>
     </message>
     <message>
         <source>left mm</source>
