@@ -18,12 +18,12 @@
 # module of ours (bench/weston_keys.cpp, bench/wayland_press_cost.cpp); and
 # ptalvik-report is timed on a class of 30 participants of 20 trials each, and
 # the results window on a folder of 1000 record files (bench/results_load.cpp);
-# and a forced-choice trial's 200 ms exposure is timed from outside at 1280 x
-# 720 and 3840 x 2160 against the time the program recorded
-# (bench/exposure_time.cpp).
+# and forced-choice exposures of 100, 250 and 500 ms are timed from outside
+# at 1280 x 720 and 3840 x 2160, each trial beside the time the program
+# recorded (bench/exposure_time.cpp).
 # Figures from outside are medians over the runs, with the runs' range.
 # Exits 1 if a target is missed.
-# Usage: bench/run.sh [rounds] [key rounds] [GO rounds]
+# Usage: bench/run.sh [rounds] [key rounds] [GO rounds] [exposure trials]
 #   rounds: start-up rounds, 21 by default; key rounds: runs of 1000 presses
 #   per program and screen, 3 by default (a run at 8K takes several seconds);
 #   GO rounds: GOs per program and screen, 5 by default (each GO is a
@@ -32,11 +32,14 @@
 #   half); also the runs of the first press after GO per screen
 #   The Wayland presses take the key rounds; at about 25 ms a press (weston
 #   headless repaints at 60 Hz), a run of 1000 takes half a minute.
+#   exposure trials: forced-choice trials per exposure and screen, one
+#   session, 20 by default (a trial is its exposure and a 300 ms blank)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-21}
 key_rounds=${2:-3}
 go_rounds=${3:-5}
+exposure_trials=${4:-20}
 
 scripts/setup.sh bench
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPTALVIK_BENCH=ON >/dev/null
@@ -157,19 +160,35 @@ for screen in "${first_screens[@]}"; do
   stop_xvfb
 done
 
-# A forced-choice trial shown for 200 ms: how long its figures stay on the
-# screen from outside (X DAMAGE), beside the time the program measured and
-# recorded itself.
-echo "bench: a 200 ms exposure, $go_rounds runs per screen..." >&2
+# Forced-choice exposures: how long the figures stay on the screen from
+# outside (X DAMAGE), trial by trial beside the time the program measured
+# and recorded itself (shown_ms), a session per exposure and screen.
+exposures=(100 250 500)
+echo "bench: exposures of ${exposures[*]} ms, $exposure_trials trials each per screen..." >&2
 exposure_screens=(1280x720 3840x2160)
 for screen in "${exposure_screens[@]}"; do
   start_xvfb "$screen"
-  for round in $(seq "$go_rounds"); do
+  # A fresh Xvfb's screen memory is made as it is first drawn: an untimed
+  # trial first, so that the first timed one draws on a screen as a real
+  # display's, whose memory is there already.
+  rm -f "$work/exposure.csv"
+  build-bench/bench/exposure_time --trials 1 "$program" --record "$work/exposure.csv" \
+    --participant B --procedure constant --levels 0 --exposure-ms 100 >/dev/null \
+    2>>"$work/exposure.log" || fail "the untimed exposure at $screen ended with status $?"
+  for exposure in "${exposures[@]}"; do
     rm -f "$work/exposure.csv"
-    outside=$(build-bench/bench/exposure_time "$program" --record "$work/exposure.csv" \
-      --participant B --procedure constant --levels 0 --exposure-ms 200 --seed "$round")
-    # ms on the screen from outside, ms the program recorded (shown_ms)
-    echo "$outside $(tail -1 "$work/exposure.csv" | cut -d, -f22)" >>"$work/exposure.$screen"
+    # ms on the screen from outside, ms the two readings took, per trial
+    build-bench/bench/exposure_time --trials "$exposure_trials" "$program" \
+      --record "$work/exposure.csv" --participant B --procedure constant --levels 0 \
+      --repeat "$exposure_trials" --exposure-ms "$exposure" --blank-ms 300 --seed 1 \
+      >"$work/exposure.outside" 2>>"$work/exposure.log" ||
+      fail "exposure_time at $screen, $exposure ms, ended with status $?"
+    # and the ms the program recorded, trial by trial
+    awk -F, 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == "shown_ms") f = i; next } { print $f }' \
+      "$work/exposure.csv" >"$work/exposure.recorded"
+    (($(wc -l <"$work/exposure.recorded") == exposure_trials)) ||
+      fail "the record of the $exposure ms exposures at $screen has not one row per trial"
+    paste -d' ' "$work/exposure.outside" "$work/exposure.recorded" >"$work/exposure.$screen.$exposure"
   done
   stop_xvfb
 done
@@ -327,8 +346,19 @@ for screen in "${screens[@]}"; do
   fi
   echo "|   (CPU from Return to the screen settled: $(ms1 "$(gos ptalvik 2)"), plain Qt $(ms1 "$(gos plain_go 2)"), limit $(ms1 "$(gos go_limit 2)"); X server: $(ms1 "$(gos ptalvik 3)"), plain Qt $(ms1 "$(gos plain_go 3)"), limit $(ms1 "$(gos go_limit 3)")$over_limit; ms to the trial over the runs: $(runs ptalvik.$screen.go 1), plain Qt $(runs plain_go.$screen.go 1), limit $(runs go_limit.$screen.go 1)) | | | |"
 done
+# An exposure is met when every trial's figures stayed on the screen within
+# one frame of a 60 Hz display (16.7 ms) of the time asked.
+frame_ms=16.7
 for screen in "${exposure_screens[@]}"; do
-  echo "| a 200 ms forced-choice exposure at ${screen/x/ x }, on the screen from outside (X DAMAGE) | $(cut -d' ' -f1 "$work/exposure.$screen" | median) ms ($(runs exposure.$screen 1)); recorded by the program: $(cut -d' ' -f2 "$work/exposure.$screen" | median) ms | the 200 ms asked | |"
+  for exposure in "${exposures[@]}"; do
+    file=$work/exposure.$screen.$exposure
+    off=$(awk -v t="$exposure" '{ d = $1 - t; d = d < 0 ? -d : d; if (d > m) m = d } END { print m + 0 }' "$file")
+    apart=$(awk '{ d = $1 - $3; d = d < 0 ? -d : d; if (d > m) m = d } END { printf "%.1f", m }' "$file")
+    row "a $exposure ms forced-choice exposure at ${screen/x/ x }, on the screen from outside (X DAMAGE), $(wc -l <"$file") trials" \
+      "$(cut -d' ' -f1 "$file" | median) ms ($(runs "${file#"$work"/}" 1)); recorded by the program: $(cut -d' ' -f3 "$file" | median) ms ($(runs "${file#"$work"/}" 3))" \
+      "every trial within $frame_ms ms of $exposure ms" "$(le "$off" "$frame_ms")"
+    echo "|   (furthest from the time asked: $off ms; outside and recorded at most $apart ms apart; the readings that stamp a trial took up to $(cut -d' ' -f2 "$file" | sort -g | tail -1) ms) | | | |"
+  done
 done
 # The geometry with the software extended type, which processors other than
 # x86 use: a press places the left figure twice (the one it leaves, the one

@@ -1,8 +1,7 @@
 #include "ChoiceOptions.h"
 
+#include "OptionChecks.h"
 #include "translations/Translate.h"
-
-#include <charconv>
 
 namespace session {
 
@@ -10,23 +9,6 @@ namespace {
 
 constexpr int kMostTrials = 100000;
 constexpr int kLongestMs = 600000;
-
-std::optional<int> WholeNumber(const std::string& text, int lowest, int highest) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || text.front() == '-' || error != std::errc() || stop != end ||
-        value < lowest || value > highest)
-        return std::nullopt;
-    return value;
-}
-
-std::string Quoted(const std::string& text) {
-    std::string quoted = "'";
-    for (const char c : text)
-        quoted += static_cast<unsigned char>(c) < 0x20 || c == 0x7f ? '?' : c;
-    return quoted + "'";
-}
 
 std::string Needs(const std::string& option, const std::string& what) {
     return text::Fill(text::translate("ptalvik", "--%1 needs %2"), {option, what});
@@ -36,12 +18,10 @@ std::optional<std::string> ReadCount(const std::map<std::string, std::string>& g
                                      const std::string& name, int lowest, int highest, int& into) {
     if (!given.count(name))
         return std::nullopt;
-    const std::optional<int> value = WholeNumber(given.at(name), lowest, highest);
-    if (!value)
-        return text::Fill(
-            text::translate("ptalvik", "--%1 must be a whole number from %2 to %3, not %4"),
-            {name, std::to_string(lowest), std::to_string(highest), Quoted(given.at(name))});
-    into = *value;
+    const Checked<int> value = ReadWholeNumber(given.at(name), lowest, highest);
+    if (!value.Value)
+        return OnCommandLine(name, value);
+    into = *value.Value;
     return std::nullopt;
 }
 
@@ -88,11 +68,11 @@ std::optional<std::string> CheckPairings(const std::map<std::string, std::string
     }
     if (!forcedChoice)
         return std::nullopt;
-    for (const char* name : {"start", "practice"}) {
-        if (given.count(name))
-            return text::Fill(text::translate("ptalvik", "--%1 does not go with --procedure %2"),
-                              {name, procedure});
-    }
+    if (given.count("start"))
+        return text::Fill(text::translate("ptalvik", "--%1 does not go with --procedure %2"),
+                          {"start", procedure});
+    if (given.count("practice") && given.count("design"))
+        return text::translate("ptalvik", "--practice does not go with a forced-choice design");
     if (!given.count("record") && !given.count("session-dialog"))
         return Needs("procedure", "--record FILE.csv");
     if (!given.count("levels"))
@@ -106,42 +86,33 @@ std::optional<std::string> CheckPairings(const std::map<std::string, std::string
 
 std::optional<std::string> ReadLevels(const std::string& text, ChoiceOptions& options,
                                       bool designed) {
-    auto levels = ParseLevels(text);
-    if (const auto* error = std::get_if<std::string>(&levels))
-        return text::Fill(text::translate("ptalvik", "--levels %1: %2"), {Quoted(text), *error});
-    options.Levels = std::get<std::vector<Amount>>(levels);
-    if (options.Kind == ProcedureKind::Staircase && !designed &&
-        (options.Levels.size() != 2 || options.Levels[0].Value >= options.Levels[1].Value))
-        return text::Fill(text::translate("ptalvik",
-                                          "--levels of a staircase must be its two starts, the "
-                                          "lower first (e.g. -20%,20%), not %1"),
-                          {Quoted(text)});
-    if (options.Kind == ProcedureKind::Psi && options.Levels.size() < 2)
-        return text::Fill(text::translate("ptalvik", "--levels of psi must give at least two "
-                                                     "levels, not %1"),
-                          {Quoted(text)});
+    Checked<std::vector<Amount>> levels = session::ReadLevels(text, options.Kind, designed);
+    if (!levels.Value)
+        return OnCommandLine("levels", levels);
+    options.Levels = std::move(*levels.Value);
     return std::nullopt;
 }
 
-// "UP/DOWN", each a list of sizes, or one list for both ways.
 std::optional<std::string> ReadSteps(const std::string& text, ChoiceOptions& options) {
-    const std::size_t slash = text.find('/');
-    const std::string up = text.substr(0, slash);
-    const std::string down = slash == std::string::npos ? up : text.substr(slash + 1);
-    for (const auto& [part, into] : {std::pair{up, &options.UpSteps}, {down, &options.DownSteps}}) {
-        auto sizes = ParseSizes(part);
-        if (const auto* error = std::get_if<std::string>(&sizes))
-            return text::Fill(text::translate("ptalvik", "--steps %1: %2"), {Quoted(text), *error});
-        *into = std::get<std::vector<Amount>>(sizes);
-    }
-    if (options.UpSteps.front().Percent != options.DownSteps.front().Percent)
-        return text::Fill(text::translate("ptalvik", "--steps %1: the values mix pixels and "
-                                                     "percentages: give all in one"),
-                          {Quoted(text)});
+    Checked<Steps> steps = session::ReadSteps(text);
+    if (!steps.Value)
+        return OnCommandLine("steps", steps);
+    options.UpSteps = std::move(steps.Value->Up);
+    options.DownSteps = std::move(steps.Value->Down);
     return std::nullopt;
 }
 
 } // namespace
+
+std::pair<int, int> CountLimits(const std::string& name) {
+    if (name == "repeat" || name == "reversals")
+        return {1, 1000};
+    if (name == "blank-ms")
+        return {0, kLongestMs};
+    if (name == "exposure-ms")
+        return {1, kLongestMs};
+    return {1, kMostTrials};
+}
 
 const std::set<std::string>& ChoiceOptionNames() {
     static const std::set<std::string> names = {"procedure",   "levels",     "steps",
@@ -166,19 +137,14 @@ std::optional<std::string> ReadChoiceOptions(const std::map<std::string, std::st
         if (auto error = ReadSteps(given.at("steps"), options))
             return error;
     }
-    const struct {
-        const char* Name;
-        int Lowest, Highest;
-        int& Into;
-    } counts[] = {{"repeat", 1, 1000, options.Repeat},
-                  {"reversals", 1, 1000, options.Reversals},
-                  {"max-trials", 1, kMostTrials, options.MaxTrials},
-                  {"trials", 1, kMostTrials, options.Trials},
-                  {"blank-ms", 0, kLongestMs, options.BlankMs},
-                  {"break-every", 1, kMostTrials, options.BreakEvery},
-                  {"exposure-ms", 1, kLongestMs, options.ExposureMs}};
-    for (const auto& count : counts) {
-        if (auto error = ReadCount(given, count.Name, count.Lowest, count.Highest, count.Into))
+    const std::pair<const char*, int&> counts[] = {
+        {"repeat", options.Repeat},         {"reversals", options.Reversals},
+        {"max-trials", options.MaxTrials},  {"trials", options.Trials},
+        {"blank-ms", options.BlankMs},      {"break-every", options.BreakEvery},
+        {"exposure-ms", options.ExposureMs}};
+    for (const auto& [name, into] : counts) {
+        const auto [lowest, highest] = CountLimits(name);
+        if (auto error = ReadCount(given, name, lowest, highest, into))
             return error;
     }
     if (options.Kind == ProcedureKind::Constant &&

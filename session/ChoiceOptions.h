@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace session {
@@ -31,6 +32,10 @@ struct ChoiceOptions {
 
 // The names of the options read here, without their dashes.
 const std::set<std::string>& ChoiceOptionNames();
+
+// The lowest and highest value of a count read here: "repeat", "reversals",
+// "max-trials", "trials" (psi's), "blank-ms", "break-every", "exposure-ms".
+std::pair<int, int> CountLimits(const std::string& name);
 
 // Reads the options of `given` (by name, as given) into `options`; a message
 // of one line when one is wrong or does not go with the others.

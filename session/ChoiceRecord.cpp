@@ -29,7 +29,7 @@ std::string FormatChoiceRow(const ChoiceRecord& answer) {
     set("participant", answer.Participant);
     set("session", answer.Session);
     set("trial", std::to_string(answer.Trial));
-    set("practice", "0");
+    set("practice", answer.Practice ? "1" : "0");
     set("started_at", UtcMilliseconds(answer.StartedAt));
     set("response_ms", std::to_string(answer.ResponseMs));
     set("client_width", std::to_string(answer.ClientWidth));

@@ -14,6 +14,7 @@ struct ChoiceRecord {
     std::string Participant;
     std::string Session;
     int Trial = 0;
+    bool Practice = false; // before the procedure, and none of its trials
     std::chrono::system_clock::time_point StartedAt; // the trial drawn
     std::int64_t ResponseMs = 0;                     // from then to the answer
     std::int32_t ClientWidth = 0;

@@ -4,6 +4,8 @@
 #include "StartSequence.h"
 #include "translations/Translate.h"
 
+#include <algorithm>
+
 namespace session {
 
 ChoiceSession::ChoiceSession(SessionOptions options, RecordFile file, RefusedRows refused,
@@ -41,6 +43,14 @@ const stimulus::FigureDescription& ChoiceSession::NextFigure() {
     return arms_[arm_].Design->Figure;
 }
 
+std::int32_t ChoiceSession::PracticeOffset(const Arm& arm) const {
+    std::vector<std::int32_t> offsets;
+    for (const Amount& level : options_.Choice.Levels)
+        offsets.push_back(ToPixels(level, arm.BaseRadius));
+    const auto [lowest, highest] = std::minmax_element(offsets.begin(), offsets.end());
+    return answered_ % 2 == 0 ? *highest : *lowest;
+}
+
 std::string ChoiceRecordHeader(const SessionOptions& options) {
     return record::ChoiceHeaderLine(!options.DesignPath.empty(),
                                     !options.ViewingDistanceCm.empty());
@@ -67,8 +77,12 @@ ChoiceStart ChoiceSession::ChoiceStarted(const TrialStart& start) {
                                                          "its reference radius is %1 px, not "
                                                          "the %2 px the levels were made for"),
                               {std::to_string(start.BaseRadius), std::to_string(arm.BaseRadius)})};
-    const Offer offer = arm.Made->Next();
+    // Practice comes first and is the procedure's none of: its trials take
+    // the highest level and the lowest in turn, the easiest to tell.
+    const bool practice = answered_ < options_.Practice;
+    const Offer offer = practice ? Offer{PracticeOffset(arm), {}} : arm.Made->Next();
     current_ = ChoiceRecord{};
+    current_.Practice = practice;
     current_.Participant = options_.Participant;
     current_.Session = options_.Session;
     current_.Trial = answered_ + 1;
@@ -112,11 +126,13 @@ TrialEnd ChoiceSession::Answered(stimulus::Side larger, std::optional<std::int64
     if (current_.ExposureMs)
         current_.ShownMs = shownMs;
     const bool adjustableLarger = current_.AnsweredLeft == adjustableLeft;
-    const Outcome outcome = arm.Made->Take(adjustableLarger);
-    current_.Reversal = outcome.Reversal;
-    current_.Estimate = outcome.Estimate;
+    if (!current_.Practice) {
+        const Outcome outcome = arm.Made->Take(adjustableLarger);
+        current_.Reversal = outcome.Reversal;
+        current_.Estimate = outcome.Estimate;
+        judgedAdjustable_ += adjustableLarger;
+    }
     ++answered_;
-    judgedAdjustable_ += adjustableLarger;
 
     TrialEnd end;
     const std::string row = FormatChoiceRow(current_);

@@ -5,7 +5,8 @@
 // screen's reference radius turns its levels into pixels. With a design,
 // each condition has a procedure of its own (the design's `procedure`
 // cell, or the session's), and each trial's condition is drawn from the
-// seed among those not yet done.
+// seed among those not yet done. Practice trials, where asked for, come
+// first, outside the procedure.
 #include "ChoiceEvents.h"
 #include "ChoiceRecord.h"
 #include "Design.h"
@@ -53,6 +54,7 @@ class ChoiceSession : public ChoiceEvents {
     };
 
     bool Finished() const;
+    std::int32_t PracticeOffset(const Arm& arm) const;
 
     SessionOptions options_;
     RecordFile file_;

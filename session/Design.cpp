@@ -209,7 +209,10 @@ class Reader {
             else
                 error = (*SetterOf(column))(condition.Figure, value);
             if (!error.empty())
-                return At(number, cells[i].Column, std::string(column) + " " + error);
+                //: A design's column and what is wrong with its cell: "reference_side must be ..."
+                return At(
+                    number, cells[i].Column,
+                    text::Fill(text::translate("ptalvik", "%1 %2"), {std::string(column), error}));
         }
         if (const std::string why = stimulus::WhyFiguresDoNotFit(
                 condition.Figure, kSmallestScreenWidth, kSmallestScreenHeight);

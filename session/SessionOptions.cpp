@@ -153,9 +153,9 @@ ReadOptions(const std::vector<std::string>& arguments) {
 }
 
 std::optional<UsageError> CheckLabel(const std::string& option, const std::string& value) {
-    const auto label = ReadLabel(option, value);
+    const auto label = ReadLabel(value);
     if (!label.Value)
-        return UsageError{label.Error};
+        return UsageError{OnCommandLine(option, label)};
     return std::nullopt;
 }
 
@@ -207,7 +207,7 @@ std::optional<UsageError> ReadInto(const std::map<std::string, std::string>& giv
         return std::nullopt;
     auto value = read(given.at(name));
     if (!value.Value)
-        return UsageError{std::move(value.Error)};
+        return UsageError{OnCommandLine(name, value)};
     into = std::move(*value.Value);
     return std::nullopt;
 }
@@ -215,8 +215,7 @@ std::optional<UsageError> ReadInto(const std::map<std::string, std::string>& giv
 // The protocol: counts, starts and seed.
 std::optional<UsageError> ReadProtocol(const std::map<std::string, std::string>& given,
                                        SessionOptions& options) {
-    const auto trials = [](const std::string& value) { return ReadCount("trials", value); };
-    if (auto error = ReadInto(given, "trials", trials, options.Trials))
+    if (auto error = ReadInto(given, "trials", ReadCount, options.Trials))
         return error;
     const bool designed = given.count("design");
     const auto practice = [&](const std::string& value) {

@@ -17,10 +17,15 @@
 #include "tests/support/RunningProgram.h"
 #include "tests/support/Texts.h"
 #include "translations/Language.h"
+#include "translations/QtTexts.h"
 #include "window/Texts.h"
 #include "window/UTalvik.h"
 
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -273,6 +278,32 @@ class TranslationTest : public QObject {
             QVERIFY2(japanese.contains(match.captured()), qPrintable(match.captured()));
         const QMap<QString, std::size_t> columns = DescriptionColumns(english);
         QCOMPARE(DescriptionColumns(japanese), columns);
+    }
+
+    // Qt's own texts in the windows speak Japanese from PTalvik's own
+    // translation, where Qt has none installed: the error box's details
+    // button, a text field's menu.
+    void qtsOwnTextsInJapanese() {
+        const Speaking japanese("ja");
+        TranslateQtTexts();
+        for (const QtText& text : kQtTexts)
+            QVERIFY2(QCoreApplication::translate(text.Context, text.Source) !=
+                         QString::fromUtf8(text.Source),
+                     text.Source);
+        QMessageBox box;
+        box.setDetailedText(QStringLiteral("P01,A,1"));
+        QStringList captions;
+        for (const QPushButton* button : box.findChildren<QPushButton*>())
+            captions << button->text();
+        QVERIFY2(captions.contains(QStringLiteral("詳細を表示...")),
+                 qPrintable(captions.join(u'|')));
+        QLineEdit field(QStringLiteral("山田"));
+        const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList items;
+        for (const QAction* action : menu->actions())
+            items << action->text();
+        QVERIFY2(items.filter(QStringLiteral("コピー(&C)")).size() == 1,
+                 qPrintable(items.join(u'|')));
     }
 
     // Its refusals: the file's name and line lead, the words are marked, the

@@ -33,6 +33,11 @@ def main():
                                "@" + sources, "-ts", *copies], capture_output=True, text=True)
         if done.returncode != 0:
             failures.append(f"lupdate failed: {done.stderr}")
+        elif not any(c.findtext("name") == "UTalvik"
+                     for c in ElementTree.parse(copies[1]).getroot().iter("context")):
+            # The window's own texts are always there: without them lupdate
+            # read none of the sources.
+            failures.append(f"lupdate found none of the window's texts in {sources}")
         else:
             failures += [f"ptalvik_ja.ts: no Japanese for {m}" for m in unfinished(copies[1])]
             failures += [f"ptalvik_en.ts: no plural forms for {m}"

@@ -129,6 +129,59 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>Show Details...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>Hide Details...</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Select All</translation>
+    </message>
+</context>
+<context>
     <name>ResultsColumns</name>
     <message>
         <source>Row</source>
@@ -692,6 +745,146 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Measured b&amp;y:</source>
+        <translation>Measured b&amp;y:</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>Procedure</translation>
+    </message>
+    <message>
+        <source>adjustment: N and M, then Show</source>
+        <translation>adjustment: N and M, then Show</translation>
+    </message>
+    <message>
+        <source>forced choice: constant stimuli</source>
+        <translation>forced choice: constant stimuli</translation>
+    </message>
+    <message>
+        <source>forced choice: staircase</source>
+        <translation>forced choice: staircase</translation>
+    </message>
+    <message>
+        <source>forced choice: psi</source>
+        <translation>forced choice: psi</translation>
+    </message>
+    <message>
+        <source>Forced choice: the Left or Right arrow key says which central circle looks larger</source>
+        <translation>Forced choice: the Left or Right arrow key says which central circle looks larger</translation>
+    </message>
+    <message>
+        <source>Levels of the ad&amp;justable circle:</source>
+        <translation>Levels of the ad&amp;justable circle:</translation>
+    </message>
+    <message>
+        <source>Levels of the adjustable circle</source>
+        <translation>Levels of the adjustable circle</translation>
+    </message>
+    <message>
+        <source>Levels of the adjustable circle: message</source>
+        <translation>Levels of the adjustable circle: message</translation>
+    </message>
+    <message>
+        <source>Step si&amp;zes:</source>
+        <translation>Step si&amp;zes:</translation>
+    </message>
+    <message>
+        <source>Step sizes</source>
+        <translation>Step sizes</translation>
+    </message>
+    <message>
+        <source>Step sizes: message</source>
+        <translation>Step sizes: message</translation>
+    </message>
+    <message>
+        <source>Reversals before stoppin&amp;g:</source>
+        <translation>Reversals before stoppin&amp;g:</translation>
+    </message>
+    <message>
+        <source>Reversals of each staircase</source>
+        <translation>Reversals of each staircase</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Reversals of each staircase: message</source>
+        <translation>Reversals of each staircase: message</translation>
+    </message>
+    <message>
+        <source>&amp;Most trials:</source>
+        <translation>&amp;Most trials:</translation>
+    </message>
+    <message>
+        <source>Most trials of the staircases</source>
+        <translation>Most trials of the staircases</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Most trials of the staircases: message</source>
+        <translation>Most trials of the staircases: message</translation>
+    </message>
+    <message>
+        <source>Bla&amp;nk between trials (ms):</source>
+        <translation>Bla&amp;nk between trials (ms):</translation>
+    </message>
+    <message>
+        <source>Blank between trials in milliseconds</source>
+        <translation>Blank between trials in milliseconds</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>Blank between trials in milliseconds: message</source>
+        <translation>Blank between trials in milliseconds: message</translation>
+    </message>
+    <message>
+        <source>Brea&amp;k every (trials):</source>
+        <translation>Brea&amp;k every (trials):</translation>
+    </message>
+    <message>
+        <source>Pause after every so many trials</source>
+        <translation>Pause after every so many trials</translation>
+    </message>
+    <message>
+        <source>no pause</source>
+        <translation>no pause</translation>
+    </message>
+    <message>
+        <source>Pause after every so many trials: message</source>
+        <translation>Pause after every so many trials: message</translation>
+    </message>
+    <message>
+        <source>E&amp;xposure (ms):</source>
+        <translation>E&amp;xposure (ms):</translation>
+    </message>
+    <message>
+        <source>Exposure in milliseconds</source>
+        <translation>Exposure in milliseconds</translation>
+    </message>
+    <message>
+        <source>until the answer</source>
+        <translation>until the answer</translation>
+    </message>
+    <message>
+        <source>Exposure in milliseconds: message</source>
+        <translation>Exposure in milliseconds: message</translation>
+    </message>
+    <message>
+        <source>needed: as -6:6:2, -20%:20%:5% or -5,5</source>
+        <translation>needed: as -6:6:2, -20%:20%:5% or -5,5</translation>
+    </message>
+    <message>
+        <source>needed: as 4,2,1 or 4,2/2,1</source>
+        <translation>needed: as 4,2,1 or 4,2/2,1</translation>
+    </message>
 </context>
 <context>
     <name>SummaryWindow</name>
@@ -832,6 +1025,14 @@
         <source>Design files (*.csv);;All files (*)</source>
         <translation>Design files (*.csv);;All files (*)</translation>
     </message>
+    <message>
+        <source>needed: psi&apos;s number of trials</source>
+        <translation>needed: psi&apos;s number of trials</translation>
+    </message>
+    <message>
+        <source>1: each level once</source>
+        <translation>1: each level once</translation>
+    </message>
 </context>
 <context>
     <name>lab::SummaryWindow</name>
@@ -921,14 +1122,6 @@
         <translation>--%1 needs a value</translation>
     </message>
     <message>
-        <source>--%1 must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %2</source>
-        <translation>--%1 must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %2</translation>
-    </message>
-    <message>
-        <source>--%1 must be a whole number of 1 or more, not %2</source>
-        <translation>--%1 must be a whole number of 1 or more, not %2</translation>
-    </message>
-    <message>
         <source>--participant needs --record FILE.csv</source>
         <translation>--participant needs --record FILE.csv</translation>
     </message>
@@ -951,10 +1144,6 @@
     <message>
         <source>--start must be &apos;random&apos;, not %1</source>
         <translation>--start must be &apos;random&apos;, not %1</translation>
-    </message>
-    <message>
-        <source>--seed must be a whole number from 0 to 4294967295, not %1</source>
-        <translation>--seed must be a whole number from 0 to 4294967295, not %1</translation>
     </message>
     <message>
         <source>%1: mean %2 px, SD n/a
@@ -1099,18 +1288,6 @@ pressed, and a summary of the session is printed when the program ends.
         <translation>--practice beside --design must be at most %1, not %2</translation>
     </message>
     <message>
-        <source>--repeat must be a whole number from 1 to %1, not %2</source>
-        <translation>--repeat must be a whole number from 1 to %1, not %2</translation>
-    </message>
-    <message>
-        <source>--viewing-distance-cm must be a number of centimetres from 1 to %1 in plain decimals, not %2</source>
-        <translation>--viewing-distance-cm must be a number of centimetres from 1 to %1 in plain decimals, not %2</translation>
-    </message>
-    <message>
-        <source>--screen-width-mm must be a number of millimetres from 1 to %1 in plain decimals, not %2</source>
-        <translation>--screen-width-mm must be a number of millimetres from 1 to %1 in plain decimals, not %2</translation>
-    </message>
-    <message>
         <source>the file was cut short while it was being written</source>
         <translation>the file was cut short while it was being written</translation>
     </message>
@@ -1171,10 +1348,6 @@ for a formula, nor a path separator or a control character.
         <translation>--%1 needs %2</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not %4</source>
-        <translation>--%1 must be a whole number from %2 to %3, not %4</translation>
-    </message>
-    <message>
         <source>--procedure must be adjustment, constant, staircase or psi, not %1</source>
         <translation>--procedure must be adjustment, constant, staircase or psi, not %1</translation>
     </message>
@@ -1197,10 +1370,6 @@ for a formula, nor a path separator or a control character.
     <message>
         <source>--steps %1: %2</source>
         <translation>--steps %1: %2</translation>
-    </message>
-    <message>
-        <source>--steps %1: the values mix pixels and percentages: give all in one</source>
-        <translation>--steps %1: the values mix pixels and percentages: give all in one</translation>
     </message>
     <message>
         <source>--levels times --repeat is more than %1 trials</source>
@@ -1470,6 +1639,51 @@ participant&apos;s later run of the same session goes on in that file.
 </source>
         <translation>Rows not recorded and kept nowhere (each shown in its error box): %1
 </translation>
+    </message>
+    <message>
+        <source>--practice does not go with a forced-choice design</source>
+        <translation>--practice does not go with a forced-choice design</translation>
+    </message>
+    <message>
+        <source>--%1 %2</source>
+        <translation>--%1 %2</translation>
+    </message>
+    <message>
+        <source>must be a whole number of 1 or more, not %1</source>
+        <translation>must be a whole number of 1 or more, not %1</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not %3</source>
+        <translation>must be a whole number from %1 to %2, not %3</translation>
+    </message>
+    <message>
+        <source>must be at most %1 beside a design, not %2</source>
+        <translation>must be at most %1 beside a design, not %2</translation>
+    </message>
+    <message>
+        <source>must be below the number of trials, %1</source>
+        <translation>must be below the number of trials, %1</translation>
+    </message>
+    <message>
+        <source>must be a number of centimetres from 1 to %1 in plain decimals, not %2</source>
+        <translation>must be a number of centimetres from 1 to %1 in plain decimals, not %2</translation>
+    </message>
+    <message>
+        <source>must be a number of millimetres from 1 to %1 in plain decimals, not %2</source>
+        <translation>must be a number of millimetres from 1 to %1 in plain decimals, not %2</translation>
+    </message>
+    <message>
+        <source>must be the staircase&apos;s two starts, the lower first (e.g. -20%,20%), not %1</source>
+        <translation>must be the staircase&apos;s two starts, the lower first (e.g. -20%,20%), not %1</translation>
+    </message>
+    <message>
+        <source>must give psi at least two levels, not %1</source>
+        <translation>must give psi at least two levels, not %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A design&apos;s column and what is wrong with its cell: &quot;reference_side must be ...&quot;</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -2369,6 +2583,10 @@ seconds. Without a folder or file, the folder opened last.
     <message>
         <source>%1 record files, %2 trials, %3 forced-choice answers; read at %4</source>
         <translation>%1 record files, %2 trials, %3 forced-choice answers; read at %4</translation>
+    </message>
+    <message>
+        <source>%1 record files, %2 trials; read at %3</source>
+        <translation>%1 record files, %2 trials; read at %3</translation>
     </message>
 </context>
 </TS>

@@ -129,6 +129,59 @@
     </message>
 </context>
 <context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>切り取り(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
+    <name>QMessageBox</name>
+    <message>
+        <source>Show Details...</source>
+        <translation>詳細を表示...</translation>
+    </message>
+    <message>
+        <source>Hide Details...</source>
+        <translation>詳細を隠す...</translation>
+    </message>
+</context>
+<context>
+    <name>QWidgetTextControl</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>すべて選択</translation>
+    </message>
+</context>
+<context>
     <name>ResultsColumns</name>
     <message>
         <source>Row</source>
@@ -692,6 +745,146 @@
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Measured b&amp;y:</source>
+        <translation>測定法(&amp;Y):</translation>
+    </message>
+    <message>
+        <source>Procedure</source>
+        <translation>手続き</translation>
+    </message>
+    <message>
+        <source>adjustment: N and M, then Show</source>
+        <translation>調整法: N と M、それから Show</translation>
+    </message>
+    <message>
+        <source>forced choice: constant stimuli</source>
+        <translation>強制選択: 恒常法</translation>
+    </message>
+    <message>
+        <source>forced choice: staircase</source>
+        <translation>強制選択: 階段法</translation>
+    </message>
+    <message>
+        <source>forced choice: psi</source>
+        <translation>強制選択: psi 法</translation>
+    </message>
+    <message>
+        <source>Forced choice: the Left or Right arrow key says which central circle looks larger</source>
+        <translation>強制選択: 左右どちらの中心円が大きく見えるかを ← キーか → キーで答えます</translation>
+    </message>
+    <message>
+        <source>Levels of the ad&amp;justable circle:</source>
+        <translation>調整する円の水準(&amp;J):</translation>
+    </message>
+    <message>
+        <source>Levels of the adjustable circle</source>
+        <translation>調整する円の水準</translation>
+    </message>
+    <message>
+        <source>Levels of the adjustable circle: message</source>
+        <translation>調整する円の水準: メッセージ</translation>
+    </message>
+    <message>
+        <source>Step si&amp;zes:</source>
+        <translation>ステップ幅(&amp;Z):</translation>
+    </message>
+    <message>
+        <source>Step sizes</source>
+        <translation>ステップ幅</translation>
+    </message>
+    <message>
+        <source>Step sizes: message</source>
+        <translation>ステップ幅: メッセージ</translation>
+    </message>
+    <message>
+        <source>Reversals before stoppin&amp;g:</source>
+        <translation>終了までの反転数(&amp;G):</translation>
+    </message>
+    <message>
+        <source>Reversals of each staircase</source>
+        <translation>各階段の反転数</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>Reversals of each staircase: message</source>
+        <translation>各階段の反転数: メッセージ</translation>
+    </message>
+    <message>
+        <source>&amp;Most trials:</source>
+        <translation>最大試行数(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Most trials of the staircases</source>
+        <translation>階段法の最大試行数</translation>
+    </message>
+    <message>
+        <source>100</source>
+        <translation>100</translation>
+    </message>
+    <message>
+        <source>Most trials of the staircases: message</source>
+        <translation>階段法の最大試行数: メッセージ</translation>
+    </message>
+    <message>
+        <source>Bla&amp;nk between trials (ms):</source>
+        <translation>試行間の空白 (ms)(&amp;N):</translation>
+    </message>
+    <message>
+        <source>Blank between trials in milliseconds</source>
+        <translation>試行間の空白（ミリ秒）</translation>
+    </message>
+    <message>
+        <source>500</source>
+        <translation>500</translation>
+    </message>
+    <message>
+        <source>Blank between trials in milliseconds: message</source>
+        <translation>試行間の空白（ミリ秒）: メッセージ</translation>
+    </message>
+    <message>
+        <source>Brea&amp;k every (trials):</source>
+        <translation>休憩の間隔（試行数）(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Pause after every so many trials</source>
+        <translation>何試行ごとに休憩するか</translation>
+    </message>
+    <message>
+        <source>no pause</source>
+        <translation>休憩なし</translation>
+    </message>
+    <message>
+        <source>Pause after every so many trials: message</source>
+        <translation>何試行ごとに休憩するか: メッセージ</translation>
+    </message>
+    <message>
+        <source>E&amp;xposure (ms):</source>
+        <translation>提示時間 (ms)(&amp;X):</translation>
+    </message>
+    <message>
+        <source>Exposure in milliseconds</source>
+        <translation>提示時間（ミリ秒）</translation>
+    </message>
+    <message>
+        <source>until the answer</source>
+        <translation>回答まで</translation>
+    </message>
+    <message>
+        <source>Exposure in milliseconds: message</source>
+        <translation>提示時間（ミリ秒）: メッセージ</translation>
+    </message>
+    <message>
+        <source>needed: as -6:6:2, -20%:20%:5% or -5,5</source>
+        <translation>必須: 例: -6:6:2、-20%:20%:5%、-5,5</translation>
+    </message>
+    <message>
+        <source>needed: as 4,2,1 or 4,2/2,1</source>
+        <translation>必須: 例: 4,2,1 か 4,2/2,1</translation>
+    </message>
 </context>
 <context>
     <name>SummaryWindow</name>
@@ -832,6 +1025,14 @@
         <source>Design files (*.csv);;All files (*)</source>
         <translation>デザインファイル (*.csv);;すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>needed: psi&apos;s number of trials</source>
+        <translation>必須: psi 法の試行数</translation>
+    </message>
+    <message>
+        <source>1: each level once</source>
+        <translation>1: 各水準を 1 回</translation>
+    </message>
 </context>
 <context>
     <name>lab::SummaryWindow</name>
@@ -921,14 +1122,6 @@
         <translation>--%1 には値が必要です</translation>
     </message>
     <message>
-        <source>--%1 must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %2</source>
-        <translation>--%1 は文字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; の 1～64 文字で、先頭を文字か数字にしてください（%2 ではなく）</translation>
-    </message>
-    <message>
-        <source>--%1 must be a whole number of 1 or more, not %2</source>
-        <translation>--%1 は 1 以上の整数にしてください（%2 ではなく）</translation>
-    </message>
-    <message>
         <source>--participant needs --record FILE.csv</source>
         <translation>--participant には --record FILE.csv が必要です</translation>
     </message>
@@ -951,10 +1144,6 @@
     <message>
         <source>--start must be &apos;random&apos;, not %1</source>
         <translation>--start は &apos;random&apos; にしてください（%1 ではなく）</translation>
-    </message>
-    <message>
-        <source>--seed must be a whole number from 0 to 4294967295, not %1</source>
-        <translation>--seed は 0 から 4294967295 までの整数にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>%1: mean %2 px, SD n/a
@@ -1101,18 +1290,6 @@ pressed, and a summary of the session is printed when the program ends.
         <translation>--design と一緒の --practice は %1 以下にしてください（%2 ではなく）</translation>
     </message>
     <message>
-        <source>--repeat must be a whole number from 1 to %1, not %2</source>
-        <translation>--repeat は 1 から %1 までの整数にしてください（%2 ではなく）</translation>
-    </message>
-    <message>
-        <source>--viewing-distance-cm must be a number of centimetres from 1 to %1 in plain decimals, not %2</source>
-        <translation>--viewing-distance-cm は 1 から %1 までのセンチメートル数を、普通の小数表記で書いてください（%2 ではなく）</translation>
-    </message>
-    <message>
-        <source>--screen-width-mm must be a number of millimetres from 1 to %1 in plain decimals, not %2</source>
-        <translation>--screen-width-mm は 1 から %1 までのミリメートル数を、普通の小数表記で書いてください（%2 ではなく）</translation>
-    </message>
-    <message>
         <source>the file was cut short while it was being written</source>
         <translation>書き込みの途中でファイルが切り詰められました</translation>
     </message>
@@ -1173,10 +1350,6 @@ for a formula, nor a path separator or a control character.
         <translation>--%1 には %2 が必要です</translation>
     </message>
     <message>
-        <source>--%1 must be a whole number from %2 to %3, not %4</source>
-        <translation>--%1 は %2 から %3 までの整数にしてください（%4 ではなく）</translation>
-    </message>
-    <message>
         <source>--procedure must be adjustment, constant, staircase or psi, not %1</source>
         <translation>--procedure は adjustment、constant、staircase、psi のいずれかにしてください（%1 ではなく）</translation>
     </message>
@@ -1199,10 +1372,6 @@ for a formula, nor a path separator or a control character.
     <message>
         <source>--steps %1: %2</source>
         <translation>--steps %1: %2</translation>
-    </message>
-    <message>
-        <source>--steps %1: the values mix pixels and percentages: give all in one</source>
-        <translation>--steps %1: ピクセルとパーセントが混ざっています: どちらか一方で書いてください</translation>
     </message>
     <message>
         <source>--levels times --repeat is more than %1 trials</source>
@@ -1335,19 +1504,19 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
     </message>
     <message>
         <source>must be a decimal number from 0 to %1 (as 2.7), not %2</source>
-        <translation>は 0 から %1 までの小数（2.7 のように）にしてください（%2 ではなく）</translation>
+        <translation>0 から %1 までの小数（2.7 のように）にしてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>must be a decimal number above 0 to %1 (as 2.7), not %2</source>
-        <translation>は 0 より大きく %1 以下の小数（2.7 のように）にしてください（%2 ではなく）</translation>
+        <translation>0 より大きく %1 以下の小数（2.7 のように）にしてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>must be a whole number from 0 to %1, not %2</source>
-        <translation>は 0 から %1 までの整数にしてください（%2 ではなく）</translation>
+        <translation>0 から %1 までの整数にしてください（%2 ではなく）</translation>
     </message>
     <message>
         <source>must be right or left, not %1</source>
-        <translation>は right か left にしてください（%1 ではなく）</translation>
+        <translation>right か left にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>%1: larger than %2 bytes; a design has at most %3 conditions</source>
@@ -1387,7 +1556,7 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
     </message>
     <message>
         <source>must be 1 to 64 letters, digits, &apos;-&apos;, &apos;_&apos; or &apos;.&apos;, beginning with a letter or digit, not %1</source>
-        <translation>は文字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; の 1～64 文字で、先頭を文字か数字にしてください（%1 ではなく）</translation>
+        <translation>文字、数字、&apos;-&apos;、&apos;_&apos;、&apos;.&apos; の 1～64 文字で、先頭を文字か数字にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>%1 names an earlier condition too</source>
@@ -1436,7 +1605,7 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
     </message>
     <message>
         <source>must be constant, staircase, psi or empty (the session&apos;s), not %1</source>
-        <translation>は constant、staircase、psi か空（セッションの手続き）にしてください（%1 ではなく）</translation>
+        <translation>constant、staircase、psi か空（セッションの手続き）にしてください（%1 ではなく）</translation>
     </message>
     <message>
         <source>this system names no data folder for PTalvik</source>
@@ -1473,6 +1642,51 @@ PARTICIPANT_SESSION_DATE_TIME.csv と名前が付き、同じ参加者が同じ�
 </source>
         <translation>記録できず、どこにも保管できなかった行（それぞれエラーの画面に表示）: %1
 </translation>
+    </message>
+    <message>
+        <source>--practice does not go with a forced-choice design</source>
+        <translation>--practice は強制選択のデザインと一緒に使えません</translation>
+    </message>
+    <message>
+        <source>--%1 %2</source>
+        <translation>--%1: %2</translation>
+    </message>
+    <message>
+        <source>must be a whole number of 1 or more, not %1</source>
+        <translation>1 以上の整数にしてください（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>must be a whole number from %1 to %2, not %3</source>
+        <translation>%1 から %2 までの整数にしてください（%3 ではなく）</translation>
+    </message>
+    <message>
+        <source>must be at most %1 beside a design, not %2</source>
+        <translation>デザインと一緒のときは %1 以下にしてください（%2 ではなく）</translation>
+    </message>
+    <message>
+        <source>must be below the number of trials, %1</source>
+        <translation>試行数 %1 より小さくしてください</translation>
+    </message>
+    <message>
+        <source>must be a number of centimetres from 1 to %1 in plain decimals, not %2</source>
+        <translation>1 から %1 までのセンチメートル数を、普通の小数表記で書いてください（%2 ではなく）</translation>
+    </message>
+    <message>
+        <source>must be a number of millimetres from 1 to %1 in plain decimals, not %2</source>
+        <translation>1 から %1 までのミリメートル数を、普通の小数表記で書いてください（%2 ではなく）</translation>
+    </message>
+    <message>
+        <source>must be the staircase&apos;s two starts, the lower first (e.g. -20%,20%), not %1</source>
+        <translation>階段法の 2 つの開始値を、小さいほうを先にして書いてください（例: -20%,20%。%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>must give psi at least two levels, not %1</source>
+        <translation>psi 法には 2 つ以上の水準が必要です（%1 ではなく）</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A design&apos;s column and what is wrong with its cell: &quot;reference_side must be ...&quot;</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1709,7 +1923,7 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
     <message>
         <source>(-: not defined, for a single trial or participant or none of that kind)
 </source>
-        <translation>（-: 定義されない。試行や参加者が 1 つだけか、その種類のものがない）
+        <translation>（-: 定義されない値。試行や参加者が 1 つだけのとき、またはその種類のものがないとき）
 </translation>
     </message>
     <message>
@@ -1802,7 +2016,7 @@ PTalvik の試行の始まりの場面を、W x H ピクセルのクライアン
     </message>
     <message>
         <source>%1: not a PTalvik record (its first line is not the header %2, with or without the design&apos;s and the viewing distance&apos;s columns after it)</source>
-        <translation>%1: PTalvik の記録ではありません（1 行目が、ヘッダー行 %2 に、デザインと視距離の列が続くか続かないものになっていません）</translation>
+        <translation>%1: PTalvik の記録ではありません（1 行目がヘッダー行 %2 ではありません。その後にデザインや視距離の列が続いていてもかまいません）</translation>
     </message>
     <message>
         <source>left mm</source>
@@ -2373,6 +2587,10 @@ seconds. Without a folder or file, the folder opened last.
     <message>
         <source>%1 record files, %2 trials, %3 forced-choice answers; read at %4</source>
         <translation>記録ファイル %1 個、試行 %2 個、強制選択の回答 %3 個。%4 に読み込み</translation>
+    </message>
+    <message>
+        <source>%1 record files, %2 trials; read at %3</source>
+        <translation>記録ファイル %1 個、試行 %2 個。%3 に読み込み</translation>
     </message>
 </context>
 </TS>

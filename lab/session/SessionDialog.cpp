@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,11 +39,19 @@ void ShowRecord(QLabel* line, const QString& text) {
     line->setAccessibleDescription(text);
 }
 
-// Shows `checked`'s error under its field; true when there is none.
+// Shows why `checked` is refused under its field (the field names it: no
+// option's name); true when it holds.
 template <class T> bool Said(QLabel* message, const session::Checked<T>& checked) {
-    Show(message, QString::fromStdString(checked.Error));
+    QString reason = QString::fromStdString(checked.Error);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    Show(message, reason);
     return checked.Value.has_value();
 }
+
+// The procedures in the order of the Procedure field's items, as the
+// command line names them.
+const char* const kProcedures[] = {"adjustment", "constant", "staircase", "psi"};
 
 bool Clear(QLabel* message) {
     Show(message, QString());
@@ -52,6 +61,16 @@ bool Clear(QLabel* message) {
 bool IsFolder(const QString& record) {
     return QFileInfo(record).isDir() ||
            !record.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+}
+
+// A field with its label, shown only where the procedure takes it: the
+// dialog then stays short enough for a small screen. (Its message, empty
+// while the field is not checked, takes no room.)
+void ShowField(QWidget* field, bool shown) {
+    field->setVisible(shown);
+    const QString label =
+        field->objectName().replace(QStringLiteral("Edit"), QStringLiteral("Label"));
+    field->window()->findChild<QWidget*>(label)->setVisible(shown);
 }
 
 } // namespace
@@ -72,17 +91,15 @@ SessionDialog::SessionDialog(const session::DialogRequest& request, QSettings& s
                        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                            .filePath(QStringLiteral("PTalvik"))))
             .toString());
-    const std::pair<QLineEdit*, const char*> remembered[] = {
-        {ui_->sessionEdit, "session"},
-        {ui_->trialsEdit, "trials"},
-        {ui_->practiceEdit, "practice"},
-        {ui_->seedEdit, "seed"},
-        {ui_->designEdit, "design"},
-        {ui_->repeatEdit, "repeat"},
-        {ui_->distanceEdit, "viewing-distance-cm"},
-        {ui_->widthEdit, "screen-width-mm"}};
-    for (const auto& [edit, key] : remembered)
-        edit->setText(settings_.value(QLatin1String(key)).toString());
+    for (const auto& [key, edit] : Edits()) {
+        if (edit != ui_->participantEdit && edit != ui_->folderEdit)
+            edit->setText(settings_.value(QLatin1String(key)).toString());
+    }
+    const int procedure =
+        int(std::find(std::begin(kProcedures), std::end(kProcedures),
+                      settings_.value(QStringLiteral("procedure")).toString().toStdString()) -
+            std::begin(kProcedures));
+    ui_->procedureCombo->setCurrentIndex(procedure < 4 ? procedure : 0);
     ui_->randomCheck->setChecked(settings_.value(QStringLiteral("random")).toBool());
     settings_.endGroup();
     Fill(request);
@@ -90,6 +107,7 @@ SessionDialog::SessionDialog(const session::DialogRequest& request, QSettings& s
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         connect(edit, &QLineEdit::textChanged, this, &SessionDialog::Check);
     connect(ui_->randomCheck, &QCheckBox::toggled, this, &SessionDialog::Check);
+    connect(ui_->procedureCombo, &QComboBox::currentIndexChanged, this, &SessionDialog::Check);
     connect(ui_->startButton, &QPushButton::clicked, this, &SessionDialog::Start);
     connect(ui_->folderBrowse, &QPushButton::clicked, this, &SessionDialog::BrowseFolder);
     connect(ui_->designBrowse, &QPushButton::clicked, this, &SessionDialog::BrowseDesign);
@@ -106,21 +124,11 @@ SessionDialog::~SessionDialog() = default;
 
 // Each option given beside --session-dialog, in its field, fixed there.
 void SessionDialog::Fill(const session::DialogRequest& request) {
-    const std::pair<const char*, QLineEdit*> edits[] = {{"participant", ui_->participantEdit},
-                                                        {"session", ui_->sessionEdit},
-                                                        {"record", ui_->folderEdit},
-                                                        {"trials", ui_->trialsEdit},
-                                                        {"practice", ui_->practiceEdit},
-                                                        {"seed", ui_->seedEdit},
-                                                        {"design", ui_->designEdit},
-                                                        {"repeat", ui_->repeatEdit},
-                                                        {"viewing-distance-cm", ui_->distanceEdit},
-                                                        {"screen-width-mm", ui_->widthEdit}};
-    // Options the dialog has no field for (a procedure's) go to the session
-    // as given.
+    const auto edits = Edits();
+    // Options the dialog has no field for go to the session as given.
     for (const auto& [option, value] : request.Fixed) {
-        const bool field = option == "start" ||
-                           std::any_of(std::begin(edits), std::end(edits),
+        const bool field = option == "start" || option == "procedure" ||
+                           std::any_of(edits.begin(), edits.end(),
                                        [&](const auto& edit) { return option == edit.first; });
         if (!field)
             passed_.insert(passed_.end(), {"--" + option, value});
@@ -132,6 +140,14 @@ void SessionDialog::Fill(const session::DialogRequest& request) {
         edit->setText(QString::fromStdString(given->second));
         edit->setReadOnly(true);
         fixed_[edit] = true;
+    }
+    if (const auto given = request.Fixed.find("procedure"); given != request.Fixed.end()) {
+        // The command line has read it: one of the four.
+        const auto* found =
+            std::find(std::begin(kProcedures), std::end(kProcedures), given->second);
+        ui_->procedureCombo->setCurrentIndex(int(found - std::begin(kProcedures)));
+        ui_->procedureCombo->setEnabled(false);
+        fixed_[ui_->procedureCombo] = true;
     }
     if (fixed_.count(ui_->folderEdit)) {
         ui_->folderBrowse->setEnabled(false);
@@ -167,32 +183,33 @@ bool SessionDialog::CheckDesign() {
 // Every field, as the command line would check it; Start only when all hold.
 bool SessionDialog::Check() {
     const bool designed = !ui_->designEdit->text().trimmed().isEmpty();
-    ui_->trialsEdit->setEnabled(!designed);
-    ui_->randomCheck->setEnabled(!designed && !fixed_.count(ui_->randomCheck));
-    const bool seeded = designed || ui_->randomCheck->isChecked();
-    ui_->seedEdit->setEnabled(seeded);
-    ui_->repeatEdit->setEnabled(designed);
+    const session::ProcedureKind kind = Procedure();
+    EnableFields(kind, designed);
+    const bool seeded = ui_->seedEdit->isEnabled();
 
     // Nothing typed yet is not a mistake: Start waits for it.
     const std::string participant = Typed(ui_->participantEdit);
-    bool ok = participant.empty()
-                  ? !Clear(ui_->participantMessage)
-                  : Said(ui_->participantMessage, session::ReadLabel("participant", participant));
+    bool ok = participant.empty() ? !Clear(ui_->participantMessage)
+                                  : Said(ui_->participantMessage, session::ReadLabel(participant));
     const std::string sessionLabel = Typed(ui_->sessionEdit);
-    ok &= sessionLabel.empty()
-              ? Clear(ui_->sessionMessage)
-              : Said(ui_->sessionMessage, session::ReadLabel("session", sessionLabel));
+    ok &= sessionLabel.empty() ? Clear(ui_->sessionMessage)
+                               : Said(ui_->sessionMessage, session::ReadLabel(sessionLabel));
     int trials = 0;
     const std::string trialsText = Typed(ui_->trialsEdit);
-    if (designed || trialsText.empty()) {
-        Clear(ui_->trialsMessage);
+    if (!ui_->trialsEdit->isEnabled() || trialsText.empty()) {
+        // psi runs as many trials as it is given: none is no session.
+        ok &= Clear(ui_->trialsMessage) &&
+              !(ui_->trialsEdit->isEnabled() && kind == session::ProcedureKind::Psi);
+    } else if (kind == session::ProcedureKind::Psi) {
+        const auto [lowest, highest] = session::CountLimits("trials");
+        ok &= Said(ui_->trialsMessage, session::ReadWholeNumber(trialsText, lowest, highest));
     } else {
-        const auto read = session::ReadCount("trials", trialsText);
+        const auto read = session::ReadCount(trialsText);
         ok &= Said(ui_->trialsMessage, read);
         trials = read.Value.value_or(0);
     }
     const std::string practice = Typed(ui_->practiceEdit);
-    ok &= practice.empty()
+    ok &= !ui_->practiceEdit->isEnabled() || practice.empty()
               ? Clear(ui_->practiceMessage)
               : Said(ui_->practiceMessage, session::ReadPractice(practice, trials, designed));
     const std::string seed = Typed(ui_->seedEdit);
@@ -200,8 +217,10 @@ bool SessionDialog::Check() {
                                   : Said(ui_->seedMessage, session::ReadSeed(seed));
     ok &= CheckDesign();
     const std::string repeat = Typed(ui_->repeatEdit);
-    ok &= !designed || repeat.empty() ? Clear(ui_->repeatMessage)
-                                      : Said(ui_->repeatMessage, session::ReadRepeat(repeat));
+    ok &= !ui_->repeatEdit->isEnabled() || repeat.empty()
+              ? Clear(ui_->repeatMessage)
+              : Said(ui_->repeatMessage, session::ReadRepeat(repeat));
+    ok &= CheckChoices(kind, designed);
     const std::string distance = Typed(ui_->distanceEdit);
     ok &= distance.empty() ? Clear(ui_->distanceMessage)
                            : Said(ui_->distanceMessage, session::ReadViewingDistance(distance));
@@ -223,10 +242,100 @@ bool SessionDialog::Check() {
     }
     ui_->startButton->setEnabled(ok);
     // A window's height does not follow its wrapped lines by itself.
+    // Nor does it shrink by itself when a procedure's fields go.
+    ui_->choiceFields->activate(); // the fields just shown or hidden counted
+    layout()->activate();
     const int needed = layout()->totalHeightForWidth(width());
-    if (isVisible() && needed > height())
+    if (isVisible() && (needed > height() || kind != shownKind_))
         resize(width(), needed);
+    shownKind_ = kind;
     return ok;
+}
+
+session::ProcedureKind SessionDialog::Procedure() const {
+    return static_cast<session::ProcedureKind>(ui_->procedureCombo->currentIndex());
+}
+
+// Only the fields the procedure takes are shown, and only those that go
+// with the rest of the answers open: the others are neither checked nor
+// given.
+void SessionDialog::EnableFields(session::ProcedureKind kind, bool designed) {
+    using session::ProcedureKind;
+    const bool choices = kind != ProcedureKind::Adjustment;
+    // A design's conditions may name any procedure: all their options go.
+    const bool staircase = kind == ProcedureKind::Staircase || (choices && designed);
+    const bool counted = kind == ProcedureKind::Adjustment || kind == ProcedureKind::Psi;
+    ShowField(ui_->trialsEdit, counted);
+    ui_->trialsEdit->setEnabled(counted && !designed);
+    ShowField(ui_->practiceEdit, !choices);
+    ui_->practiceEdit->setEnabled(!choices);
+    ui_->randomCheck->setVisible(!choices);
+    ui_->randomCheck->setEnabled(!designed && !choices && !fixed_.count(ui_->randomCheck));
+    ui_->seedEdit->setEnabled(designed || choices || ui_->randomCheck->isChecked());
+    ShowField(ui_->repeatEdit,
+              kind == ProcedureKind::Adjustment || kind == ProcedureKind::Constant || designed);
+    ui_->repeatEdit->setEnabled(designed || kind == ProcedureKind::Constant);
+    ui_->choiceGroup->setVisible(choices);
+    ui_->levelsEdit->setEnabled(choices);
+    for (QLineEdit* edit : {ui_->stepsEdit, ui_->reversalsEdit, ui_->maxTrialsEdit}) {
+        ShowField(edit, staircase);
+        edit->setEnabled(staircase);
+    }
+    for (QLineEdit* edit : {ui_->blankEdit, ui_->breakEdit, ui_->exposureEdit})
+        edit->setEnabled(choices);
+    // The placeholders say what an empty field means for this procedure
+    // (the .ui's for an adjustment).
+    ui_->trialsEdit->setPlaceholderText(
+        kind == ProcedureKind::Psi
+            ? tr("needed: psi's number of trials")
+            : QCoreApplication::translate("SessionDialog", "as many as the participant runs"));
+    ui_->repeatEdit->setPlaceholderText(
+        kind == ProcedureKind::Constant && !designed
+            ? tr("1: each level once")
+            : QCoreApplication::translate("SessionDialog", "1: each condition once"));
+}
+
+// The forced-choice fields, as ReadChoiceOptions reads them. Levels, and a
+// staircase's steps, are needed: Start waits for them.
+bool SessionDialog::CheckChoices(session::ProcedureKind kind, bool designed) {
+    if (kind == session::ProcedureKind::Adjustment)
+        return true;
+    const std::string levels = Typed(ui_->levelsEdit);
+    bool ok = levels.empty()
+                  ? !Clear(ui_->levelsMessage)
+                  : Said(ui_->levelsMessage, session::ReadLevels(levels, kind, designed));
+    const std::string steps = Typed(ui_->stepsEdit);
+    const bool needsSteps = kind == session::ProcedureKind::Staircase && !designed;
+    ok &= !ui_->stepsEdit->isEnabled() || steps.empty()
+              ? Clear(ui_->stepsMessage) && !needsSteps
+              : Said(ui_->stepsMessage, session::ReadSteps(steps));
+    const std::pair<const char*, QLineEdit*> counts[] = {{"reversals", ui_->reversalsEdit},
+                                                         {"max-trials", ui_->maxTrialsEdit},
+                                                         {"blank-ms", ui_->blankEdit},
+                                                         {"break-every", ui_->breakEdit},
+                                                         {"exposure-ms", ui_->exposureEdit}};
+    for (const auto& [option, edit] : counts) {
+        QLabel* message = findChild<QLabel*>(
+            edit->objectName().replace(QStringLiteral("Edit"), QStringLiteral("Message")));
+        const std::string typed = Typed(edit);
+        const auto [lowest, highest] = session::CountLimits(option);
+        ok &= !edit->isEnabled() || typed.empty()
+                  ? Clear(message)
+                  : Said(message, session::ReadWholeNumber(typed, lowest, highest));
+    }
+    return ok;
+}
+
+std::vector<std::pair<const char*, QLineEdit*>> SessionDialog::Edits() const {
+    return {{"participant", ui_->participantEdit}, {"session", ui_->sessionEdit},
+            {"record", ui_->folderEdit},           {"trials", ui_->trialsEdit},
+            {"practice", ui_->practiceEdit},       {"seed", ui_->seedEdit},
+            {"design", ui_->designEdit},           {"repeat", ui_->repeatEdit},
+            {"levels", ui_->levelsEdit},           {"steps", ui_->stepsEdit},
+            {"reversals", ui_->reversalsEdit},     {"max-trials", ui_->maxTrialsEdit},
+            {"blank-ms", ui_->blankEdit},          {"break-every", ui_->breakEdit},
+            {"exposure-ms", ui_->exposureEdit},    {"viewing-distance-cm", ui_->distanceEdit},
+            {"screen-width-mm", ui_->widthEdit}};
 }
 
 QString SessionDialog::RecordPath() const {
@@ -242,20 +351,16 @@ QString SessionDialog::RecordPath() const {
 std::vector<std::string> SessionDialog::Arguments() const {
     std::vector<std::string> arguments = {"--record", RecordPath().toStdString(), "--participant",
                                           Typed(ui_->participantEdit)};
-    const auto add = [&](const char* option, const QLineEdit* edit) {
-        if (edit->isEnabled() && !Typed(edit).empty())
-            arguments.insert(arguments.end(), {std::string("--") + option, Typed(edit)});
-    };
-    add("session", ui_->sessionEdit);
-    add("trials", ui_->trialsEdit);
-    add("practice", ui_->practiceEdit);
+    if (Procedure() != session::ProcedureKind::Adjustment)
+        arguments.insert(arguments.end(),
+                         {"--procedure", kProcedures[ui_->procedureCombo->currentIndex()]});
     if (ui_->randomCheck->isEnabled() && ui_->randomCheck->isChecked())
         arguments.insert(arguments.end(), {"--start", "random"});
-    add("seed", ui_->seedEdit);
-    add("design", ui_->designEdit);
-    add("repeat", ui_->repeatEdit);
-    add("viewing-distance-cm", ui_->distanceEdit);
-    add("screen-width-mm", ui_->widthEdit);
+    for (const auto& [option, edit] : Edits()) {
+        if (edit != ui_->participantEdit && edit != ui_->folderEdit && edit->isEnabled() &&
+            !Typed(edit).empty())
+            arguments.insert(arguments.end(), {std::string("--") + option, Typed(edit)});
+    }
     arguments.insert(arguments.end(), passed_.begin(), passed_.end());
     return arguments;
 }
@@ -301,15 +406,12 @@ void SessionDialog::Remember() {
     };
     keep("session", ui_->sessionEdit, NextSessionLabel(ui_->sessionEdit->text().trimmed()));
     keep("folder", ui_->folderEdit, ui_->folderEdit->text().trimmed());
-    const std::pair<QLineEdit*, const char*> texts[] = {{ui_->trialsEdit, "trials"},
-                                                        {ui_->practiceEdit, "practice"},
-                                                        {ui_->seedEdit, "seed"},
-                                                        {ui_->designEdit, "design"},
-                                                        {ui_->repeatEdit, "repeat"},
-                                                        {ui_->distanceEdit, "viewing-distance-cm"},
-                                                        {ui_->widthEdit, "screen-width-mm"}};
-    for (const auto& [edit, key] : texts)
-        keep(key, edit, edit->text().trimmed());
+    for (const auto& [key, edit] : Edits()) {
+        if (edit != ui_->participantEdit && edit != ui_->sessionEdit && edit != ui_->folderEdit)
+            keep(key, edit, edit->text().trimmed());
+    }
+    keep("procedure", ui_->procedureCombo,
+         QLatin1String(kProcedures[ui_->procedureCombo->currentIndex()]));
     keep("random", ui_->randomCheck, ui_->randomCheck->isChecked());
     settings_.endGroup();
     settings_.sync();

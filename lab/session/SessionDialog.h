@@ -59,6 +59,11 @@ class SessionDialog : public QDialog {
     QString RecordPath() const;
     std::vector<std::string> Arguments() const;
     bool CheckDesign();
+    session::ProcedureKind Procedure() const;
+    void EnableFields(session::ProcedureKind kind, bool designed);
+    bool CheckChoices(session::ProcedureKind kind, bool designed);
+    // The fields remembered and filled from options, by option name.
+    std::vector<std::pair<const char*, QLineEdit*>> Edits() const;
 
     std::unique_ptr<Ui::SessionDialog> ui_;
     QSettings& settings_;
@@ -69,6 +74,7 @@ class SessionDialog : public QDialog {
     QString loadedDesign_;
     std::variant<std::vector<session::Condition>, std::string> design_;
     std::optional<Started> started_;
+    session::ProcedureKind shownKind_ = session::ProcedureKind::Adjustment;
 };
 
 } // namespace lab

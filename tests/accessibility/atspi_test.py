@@ -30,7 +30,11 @@ processes = []
 
 # The names a screen reader says for the dialog's fields, top to bottom.
 DIALOG_FIELDS = [
-    "Participant", "Session", "Results folder", "Number of trials", "Practice trials",
+    "Participant", "Session", "Results folder",
+    "Levels of the adjustable circle", "Step sizes", "Reversals of each staircase",
+    "Most trials of the staircases", "Blank between trials in milliseconds",
+    "Pause after every so many trials", "Exposure in milliseconds",
+    "Number of trials", "Practice trials",
     "Seed of the random starts", "Design file", "Repetitions of each condition",
     "Viewing distance in centimetres", "Screen width in millimetres"]
 CONTROLS = {"text", "push button", "check box", "radio button", "combo box", "spin button",
@@ -140,7 +144,9 @@ def check_named_keyed_reachable(window, where, keyless=()):
         fail(f"{where}: controls without an accessible name: {unnamed}")
     keys = {}
     for acc in controls:
-        if acc.getRoleName() in ("table", "label", "menu item") or acc.name in keyless:
+        # Qt gives a combo box only its list's key (Down): its access key,
+        # its buddy label's, is pressed instead (check_procedure_key).
+        if acc.getRoleName() in ("table", "label", "menu item", "combo box") or acc.name in keyless:
             continue
         key = key_of(acc)
         if not key.startswith("alt+"):
@@ -176,6 +182,14 @@ def check_dialog_in_japanese(environment):
     except subprocess.TimeoutExpired:
         fail("Escape leaves the Japanese dialog open")
     print("atspi_test: the session dialog in Japanese: named, keys and Tab: passed")
+
+
+def check_procedure_key(dialog):
+    """The procedure's box, reached by its label's key, Alt+Y."""
+    xdotool("key", "alt+y")
+    if not wait_for(lambda: (focused(dialog) is not None
+                             and focused(dialog).getRoleName() == "combo box"), 3):
+        fail(f"Alt+Y focuses '{focused_name(dialog)}', not the procedure")
 
 
 def check_dialog(environment):
@@ -223,6 +237,7 @@ def check_dialog(environment):
         fail(f"the session's message stays: '{message.description}'")
 
     check_named_keyed_reachable(dialog, "the session dialog")
+    check_procedure_key(dialog)
     xdotool("key", "Escape")
     try:
         program.wait(10)

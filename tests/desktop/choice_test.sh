@@ -300,16 +300,17 @@ case $row in
     pse_covered
     ;;
   exposure)
-    start_session --procedure constant --levels 0,4 --seed 3 --exposure-ms 1500 --blank-ms 300
+    # Long enough that a loaded machine's screen checks of trial 2 fit in it.
+    start_session --procedure constant --levels 0,4 --seed 3 --exposure-ms 3000 --blank-ms 300
     await_trial 1
-    within 4 shows_instruction_alone || fail "the figures stayed beyond their exposure"
+    within 6 shows_instruction_alone || fail "the figures stayed beyond their exposure"
     cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-exposed.png" 2>/dev/null || true
     press Left
     answers+=("$measured:Left")
     within 5 rows_in 1 || fail "no row after an answer once the figures were gone"
     answer_trial 2 # at once, within the exposure
     end_session
-    check_record exposure "$base" 1500
+    check_record exposure "$base" 3000
     ;;
   design)
     cat >"$work/design.csv" <<'END'

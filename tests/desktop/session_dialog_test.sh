@@ -6,8 +6,10 @@
 # it, and the record in the Documents folder. Then Escape on a second
 # dialog, which leaves nothing behind.
 # Usage: session_dialog_test.sh ROW PTALVIK PTALVIK-RESULTS
-#   en   English, participant P01, session A
-#   ja   Japanese, participant 山田 typed as text
+#   en        English, participant P01, session A
+#   ja        Japanese, participant 山田 typed as text
+#   constant  English, P01, session A, forced choice by constant stimuli
+#             chosen in the dialog: three levels, answered with Left and Right
 set -euo pipefail
 export LC_ALL=C.UTF-8 # characters, not bytes, in the participant's name
 
@@ -24,9 +26,11 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME"
 folder=$HOME/Documents/PTalvik
 
+procedure=adjustment
 case $row in
   en) language=en participant=P01 ;;
   ja) language=ja participant=山田 ;;
+  constant) language=en participant=P01 procedure=constant ;;
   *) fail "no row $row" ;;
 esac
 
@@ -86,12 +90,21 @@ within 20 other_window "" || fail "no dialog"
 within 10 focused_on || fail "the dialog does not hold the keyboard"
 dialog=$window
 # The participant's field has the focus; Tab to the session, then past the
-# folder and its Browse to the trials.
+# folder and its Browse to the procedure, and on to the trials (or, with
+# constant stimuli chosen by Down, to its levels and its blank).
 xdotool type --delay 60 "$participant"
 press Tab
 xdotool type --delay 60 A
 press Tab Tab Tab
-xdotool type --delay 60 3
+if [[ $procedure == constant ]]; then
+  press Down Tab
+  xdotool type --delay 60 -- -4,0,4
+  press Tab
+  xdotool type --delay 60 300
+else
+  press Tab
+  xdotool type --delay 60 3
+fi
 sleep 0.3
 shoot
 keep_shot dialog
@@ -111,12 +124,26 @@ size_changed() { geometry "$form" && [[ "$ww $wh" != "$waiting" ]]; }
 press Return # GO
 within 20 size_changed || fail "GO did not maximize the window"
 sleep 0.3 # the window manager's last configure events
-press n n n m Tab Tab space # Show
-within 10 rows_in "$(record_file)" 1 || fail "no row after the first Show"
-press Tab Return m m Tab Tab space
-within 10 rows_in "$(record_file)" 2 || fail "no row after the second Show"
-press Tab Return n Tab Tab space
-within 10 rows_in "$(record_file)" 3 || fail "no row after the third Show"
+if [[ $procedure == constant ]]; then
+  # An answer pressed in the blank is not taken: pressed again until its
+  # row is there, never sooner than the row before it could be seen.
+  answers=(Left Right Left)
+  for ((i = 0; i < 3; i++)); do
+    for ((tries = 0; tries < 15; tries++)); do
+      press "${answers[i]}"
+      sleep 0.7
+      rows_in "$(record_file)" $((i + 1)) && break
+    done
+    rows_in "$(record_file)" $((i + 1)) || fail "no row after answer $((i + 1))"
+  done
+else
+  press n n n m Tab Tab space # Show
+  within 10 rows_in "$(record_file)" 1 || fail "no row after the first Show"
+  press Tab Return m m Tab Tab space
+  within 10 rows_in "$(record_file)" 2 || fail "no row after the second Show"
+  press Tab Return n Tab Tab space
+  within 10 rows_in "$(record_file)" 3 || fail "no row after the third Show"
+fi
 geometry "$form"
 xdotool mousemove $((wx + 20)) $((wy + 10)) click 1 # Exit
 
@@ -135,9 +162,19 @@ name=$(basename "$record")
 rows_in "$record" 3 || fail "the record: $(cat "$record")"
 [[ $(cut -d, -f1,2 "$record" | tail -n +2 | sort -u) == "$participant,A" ]] ||
   fail "rows of another participant or session: $(cat "$record")"
+if [[ $procedure == constant ]]; then
+  # The forced-choice record: the procedure and each answer as pressed.
+  column() { awk -F, -v name="$1" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == name) c = i; next } { print $c }' "$record"; }
+  [[ $(column procedure | sort -u) == constant ]] || fail "not a constant-stimuli record: $(cat "$record")"
+  [[ $(column answer | tr '\n' ' ') == "left right left " ]] || fail "the answers: $(cat "$record")"
+  [[ $(column test_offset | sort -n | tr '\n' ' ') == "-4 0 4 " ]] || fail "the levels: $(cat "$record")"
+fi
 # The summary on standard output, and the window's read back in its language
 # (tesseract puts spaces between Japanese characters: they are dropped).
-if [[ $language == en ]]; then
+if [[ $procedure == constant ]]; then
+  recorded="Rows recorded in $record: 3 of 3" ocr=eng
+  shown=("Answers: 3" "Rows recorded in" "of 3" "Open the results window")
+elif [[ $language == en ]]; then
   recorded="Rows recorded in $record: 3 of 3" ocr=eng
   shown=("Trials: 3" "Rows recorded in" "of 3" "Open the results window")
 else

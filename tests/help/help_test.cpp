@@ -118,6 +118,8 @@ void HelpTest::guideFoundInLanguageOrEnglish() {
 void HelpTest::guideOpenedBesideTheProgram() {
     const QDir here(QCoreApplication::applicationDirPath());
     for (const char* language : {"ja", "en"}) {
+        // Else Help would wait on its box saying the guide is missing.
+        QVERIFY(here.exists(QStringLiteral("guide/%1.html").arg(language)));
         SetLanguage(language);
         Browser browser;
         lab::OpenGuide(nullptr);

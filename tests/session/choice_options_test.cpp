@@ -58,8 +58,9 @@ class ChoiceOptionsTest : public QObject {
             "--repeat must be a whole number from 1 to 1000");
         row("steps with constant", kRecord + "--procedure constant --levels 1,2 --steps 1",
             "--steps does not go with --procedure constant");
-        row("practice", kRecord + "--procedure constant --levels 1,2 --practice 2",
-            "--practice does not go with --procedure constant");
+        row("practice in a design",
+            kRecord + "--procedure constant --design d.csv --levels 1,2 --practice 2",
+            "--practice does not go with a forced-choice design");
         row("random starts", kRecord + "--procedure constant --levels 1,2 --start random",
             "--start does not go with --procedure constant");
         row("staircase without steps", kRecord + "--procedure staircase --levels -5,5",
@@ -122,6 +123,9 @@ class ChoiceOptionsTest : public QObject {
         QCOMPARE(constant.BlankMs, 0);
         QCOMPARE(constant.BreakEvery, 30);
         QCOMPARE(constant.ExposureMs, 200);
+        const Command practised =
+            ParseArguments(Words(kRecord + "--procedure constant --levels 1,2 --practice 4"));
+        QCOMPARE(std::get<SessionOptions>(practised).Practice, 4);
 
         // A list of negative levels as a separate word; steps up and down apart.
         const ChoiceOptions staircase =

@@ -10,6 +10,8 @@
 #include "session/RecordedSession.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +58,17 @@ struct Dialog {
     }
     QPushButton* Start() { return Window.findChild<QPushButton*>(QStringLiteral("startButton")); }
     QCheckBox* Random() { return Window.findChild<QCheckBox*>(QStringLiteral("randomCheck")); }
+    QComboBox* Procedure() {
+        return Window.findChild<QComboBox*>(QStringLiteral("procedureCombo"));
+    }
+    // The procedure chosen as with the keyboard: from the first item down.
+    void Choose(int procedure) {
+        QComboBox* box = Procedure();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < procedure; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
     // Enter, as on the keyboard: the default button, Start.
     void PressEnter() { QTest::keyClick(Window.focusWidget(), Qt::Key_Return); }
 
@@ -91,7 +104,7 @@ class SessionDialogTest : public QObject {
                             const char* message, bool startable) {
             QTest::newRow(name) << field << typed << QString::fromUtf8(message) << startable;
         };
-        const char* label = "--participant must be 1 to 64 letters, digits, '-', '_' or '.'";
+        const char* label = "Must be 1 to 64 letters, digits, '-', '_' or '.'";
         row("kanji", "participant", QStringLiteral("山田"), "", true);
         row("hiragana", "participant", QStringLiteral("たなか"), "", true);
         row("formula", "participant", "=1+1", label, false);
@@ -99,15 +112,14 @@ class SessionDialogTest : public QObject {
         row("backslash", "participant", "a\\b", label, false);
         row("colon", "participant", "a:b", label, false);
         row("not typed yet", "participant", "", "", false);
-        row("session with a slash", "session", "A/2", "--session must be 1 to 64", false);
+        row("session with a slash", "session", "A/2", "Must be 1 to 64", false);
         row("session left empty", "session", "", "", true);
-        row("trials 0", "trials", "0", "--trials must be a whole number of 1 or more, not '0'",
-            false);
-        row("trials word", "trials", "ten", "--trials must be a whole number", false);
+        row("trials 0", "trials", "0", "Must be a whole number of 1 or more, not '0'", false);
+        row("trials word", "trials", "ten", "Must be a whole number", false);
         row("trials 3", "trials", "3", "", true);
-        row("viewing distance 0", "distance", "0", "--viewing-distance-cm must be a number", false);
+        row("viewing distance 0", "distance", "0", "Must be a number of centimetres", false);
         row("viewing distance 57.5", "distance", "57.5", "", true);
-        row("screen width word", "width", "wide", "--screen-width-mm must be a number", false);
+        row("screen width word", "width", "wide", "Must be a number of millimetres", false);
         row("no design file", "design", "%D/none.csv", "cannot read the design %D/none.csv", false);
         row("a design with an error", "design", "%D/bad_design.csv",
             "%D/bad_design.csv:2:9: reference_ring_count must be a whole number from 0 to 8",
@@ -139,7 +151,7 @@ class SessionDialogTest : public QObject {
         dialog.Type("trials", QStringLiteral("3"));
         dialog.Type("practice", QStringLiteral("3"));
         QCOMPARE(dialog.Message("practice"),
-                 QStringLiteral("--practice 3 must be below --trials 3"));
+                 QStringLiteral("Must be below the number of trials, 3"));
         QVERIFY(!dialog.Start()->isEnabled());
         dialog.Type("trials", QStringLiteral("4"));
         QCOMPARE(dialog.Message("practice"), QString());
@@ -147,7 +159,8 @@ class SessionDialogTest : public QObject {
         dialog.Random()->setChecked(true);
         QVERIFY(dialog.Edit("seed")->isEnabled());
         dialog.Type("seed", QStringLiteral("4294967296"));
-        QVERIFY(dialog.Message("seed").startsWith(QStringLiteral("--seed must be a whole number")));
+        QVERIFY(dialog.Message("seed").startsWith(
+            QStringLiteral("Must be a whole number from 0 to 4294967295")));
         QVERIFY(!dialog.Start()->isEnabled());
         dialog.Random()->setChecked(false); // a seed not used is not checked
         QVERIFY(dialog.Start()->isEnabled());
@@ -157,7 +170,8 @@ class SessionDialogTest : public QObject {
         QVERIFY(dialog.Edit("repeat")->isEnabled() && dialog.Edit("seed")->isEnabled());
         dialog.Type("seed", QStringLiteral("11"));
         dialog.Type("repeat", QStringLiteral("1001"));
-        QVERIFY(dialog.Message("repeat").startsWith(QStringLiteral("--repeat must be")));
+        QVERIFY(dialog.Message("repeat").startsWith(
+            QStringLiteral("Must be a whole number from 1 to 1000")));
         dialog.Type("repeat", QStringLiteral("2"));
         QVERIFY(dialog.Start()->isEnabled());
         dialog.PressEnter();
@@ -345,25 +359,214 @@ class SessionDialogTest : public QObject {
         QCOMPARE(started->Options.Seed, std::optional<std::uint32_t>(3));
     }
 
-    // Options the dialog has no field for reach the session all the same.
-    void otherOptionsPassed() {
-        session::DialogRequest request{
-            {{"participant", "P07"}, {"procedure", "constant"}, {"levels", "-4:4:2"}}};
-        Dialog dialog(*settings_, request);
+    // Each procedure's fields, and only those, open to typing; what a
+    // procedure never takes not shown.
+    void procedureFields_data() {
+        QTest::addColumn<int>("procedure");
+        QTest::addColumn<bool>("designed");
+        QTest::addColumn<QStringList>("enabled");
+        const QStringList all = {"trials",    "practice",  "seed",  "repeat", "levels",  "steps",
+                                 "reversals", "maxTrials", "blank", "break",  "exposure"};
+        const auto row = [](const char* name, int procedure, bool designed, const char* enabled) {
+            QTest::newRow(name) << procedure << designed
+                                << QString::fromLatin1(enabled).split(QLatin1Char(' '));
+        };
+        row("adjustment", 0, false, "trials practice");
+        row("adjustment, designed", 0, true, "practice seed repeat");
+        row("constant", 1, false, "seed repeat levels blank break exposure");
+        row("staircase", 2, false, "seed levels steps reversals maxTrials blank break exposure");
+        row("psi", 3, false, "trials seed levels blank break exposure");
+        row("constant, designed", 1, true,
+            "seed repeat levels steps reversals maxTrials blank break exposure");
+    }
+    void procedureFields() {
+        QFETCH(int, procedure);
+        QFETCH(bool, designed);
+        QFETCH(QStringList, enabled);
+        Dialog dialog(*settings_);
+        if (designed)
+            dialog.Type("design", dir_->filePath(QStringLiteral("design.csv")));
+        dialog.Choose(procedure);
+        QCOMPARE(dialog.Procedure()->currentIndex(), procedure);
+        for (const char* field : {"trials", "practice", "seed", "repeat", "levels", "steps",
+                                  "reversals", "maxTrials", "blank", "break", "exposure"})
+            QVERIFY2(dialog.Edit(field)->isEnabled() == enabled.contains(QLatin1String(field)),
+                     field);
+        QCOMPARE(dialog.Window.findChild<QGroupBox*>(QStringLiteral("choiceGroup"))->isVisible(),
+                 procedure != 0);
+        QCOMPARE(dialog.Random()->isEnabled(), procedure == 0 && !designed);
+        // What a procedure never takes is not shown at all.
+        QCOMPARE(dialog.Edit("practice")->isVisible(), procedure == 0);
+        QCOMPARE(dialog.Random()->isVisible(), procedure == 0);
+        QCOMPARE(dialog.Edit("steps")->isVisible(), enabled.contains(QLatin1String("steps")));
+        QCOMPARE(dialog.Edit("trials")->isVisible(), procedure == 0 || procedure == 3);
+    }
+
+    // The forced-choice fields checked as typed, by the command line's rules,
+    // the reason beside the field; the levels (and a staircase's steps, psi's
+    // trials) needed before Start.
+    void choiceChecks_data() {
+        QTest::addColumn<int>("procedure");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("startable");
+        const auto row = [](const char* name, int procedure, const char* field, const char* typed,
+                            const char* message, bool startable) {
+            QTest::newRow(name) << procedure << field << typed << message << startable;
+        };
+        row("levels", 1, "levels", "-6:6:3", "", true);
+        row("levels in percent", 1, "levels", "-20%:20%:5%", "", true);
+        row("levels malformed", 1, "levels", "1:x", "Give A:B:STEP or a list A,B,C", false);
+        row("levels not a number", 1, "levels", "1,x", "'x' is not a number", false);
+        row("levels uneven", 1, "levels", "-5:5:3", "From A to B in A:B:STEP is not a whole",
+            false);
+        row("levels not yet", 1, "levels", "", "", false);
+        row("staircase of three starts", 2, "levels", "-5,0,5",
+            "Must be the staircase's two starts, the lower first", false);
+        row("staircase without steps", 2, "levels", "-5,5", "", false);
+        row("steps", 2, "steps", "4,2/2,1", "", true);
+        row("steps of mixed units", 2, "steps", "2/1%", "The values mix pixels", false);
+        row("zero step", 2, "steps", "2,0", "Every step must be above zero", false);
+        row("zero reversals", 2, "reversals", "0", "Must be a whole number from 1 to 1000, not '0'",
+            false);
+        row("psi without trials", 3, "trials", "", "", false);
+        row("psi trials", 3, "trials", "40", "", true);
+        row("psi too many trials", 3, "trials", "100001", "Must be a whole number from 1 to 100000",
+            false);
+        row("blank 0", 1, "blank", "0", "", true);
+        row("blank negative", 1, "blank", "-1", "Must be a whole number from 0 to 600000", false);
+        row("exposure word", 1, "exposure", "long", "Must be a whole number from 1", false);
+        row("break 0", 1, "break", "0", "Must be a whole number from 1", false);
+    }
+    void choiceChecks() {
+        QFETCH(int, procedure);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(bool, startable);
+        Dialog dialog(*settings_);
+        dialog.Type("participant", QStringLiteral("P01"));
+        dialog.Choose(procedure);
+        // The other fields the procedure needs, as they would be.
+        if (field != QLatin1String("levels"))
+            dialog.Type("levels", procedure == 1 ? QStringLiteral("-4,4") : QStringLiteral("-5,5"));
+        if (procedure == 2 && field != QLatin1String("steps"))
+            dialog.Type("steps", QStringLiteral("2,1"));
+        if (procedure == 2 && field == QLatin1String("levels"))
+            dialog.Type("steps", QString()); // the row is about the levels and a staircase
+        if (procedure == 3 && field != QLatin1String("trials"))
+            dialog.Type("trials", QStringLiteral("20"));
+        dialog.Type(qPrintable(field), typed);
+        const QString shown = dialog.Message(qPrintable(field));
+        QVERIFY2(message.isEmpty() ? shown.isEmpty() : shown.startsWith(message),
+                 qPrintable(shown));
+        QCOMPARE(dialog.Start()->isEnabled(), startable);
+    }
+
+    // Start gives a forced-choice session what the command line with the
+    // same options gives: the argument list built from the fields. The
+    // adjustment's trials and practice, typed before the procedure was
+    // chosen, are not given (psi's trials are its own).
+    void startsAChoiceSession_data() {
+        QTest::addColumn<int>("procedure");
+        QTest::addColumn<QStringList>("typed"); // field, text, ...
+        QTest::addColumn<QString>("line");
+
+        QTest::newRow("constant")
+            << 1 << QStringList{"levels", "-6:6:3", "repeat", "2",        "seed",
+                                "7",      "blank",  "300",    "exposure", "1500"}
+            << "--procedure constant --levels -6:6:3 --repeat 2 --seed 7 --blank-ms 300 "
+               "--exposure-ms 1500";
+        QTest::newRow("staircase")
+            << 2 << QStringList{"levels", "-10%,10%",  "steps", "4,2/3,1", "reversals",
+                                "4",      "maxTrials", "30",    "break",   "10"}
+            << "--procedure staircase --levels -10%,10% --steps 4,2/3,1 --reversals 4 "
+               "--max-trials 30 --break-every 10";
+        QTest::newRow("psi") << 3 << QStringList{"levels", "-8,8", "trials", "25"}
+                             << "--procedure psi --levels -8,8 --trials 25";
+    }
+    void startsAChoiceSession() {
+        QFETCH(int, procedure);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, line);
+        Dialog dialog(*settings_);
+        dialog.Type("participant", QStringLiteral("P01"));
+        dialog.Type("trials", QStringLiteral("9"));
+        dialog.Type("practice", QStringLiteral("1"));
+        dialog.Choose(procedure);
+        for (int i = 0; i + 1 < typed.size(); i += 2)
+            dialog.Type(qPrintable(typed[i]), typed[i + 1]);
+        QVERIFY(dialog.Start()->isEnabled());
         dialog.PressEnter();
         auto started = dialog.Window.TakeStarted();
         QVERIFY(started);
-        const auto line =
-            session::ParseArguments({"--record", started->Options.RecordPath, "--participant",
-                                     "P07", "--procedure", "constant", "--levels", "-4:4:2"});
-        const auto* expected = std::get_if<session::SessionOptions>(&line);
+        std::vector<std::string> arguments = {"--record", started->Options.RecordPath,
+                                              "--participant", "P01"};
+        for (const QString& word : line.split(QLatin1Char(' ')))
+            arguments.push_back(word.toStdString());
+        const auto command = session::ParseArguments(arguments);
+        const auto* expected = std::get_if<session::SessionOptions>(&command);
         QVERIFY(expected);
-        QVERIFY(started->Options.Choice.Kind == expected->Choice.Kind);
-        QCOMPARE(started->Options.Choice.Levels.size(), std::size_t(5));
-        // A forced-choice record, of its own header.
+        const session::ChoiceOptions& got = started->Options.Choice;
+        const session::ChoiceOptions& want = expected->Choice;
+        QVERIFY(got.Kind == want.Kind && got.Levels == want.Levels);
+        QVERIFY(got.UpSteps == want.UpSteps && got.DownSteps == want.DownSteps);
+        QCOMPARE(got.Repeat, want.Repeat);
+        QCOMPARE(got.Reversals, want.Reversals);
+        QCOMPARE(got.MaxTrials, want.MaxTrials);
+        QCOMPARE(got.Trials, want.Trials);
+        QCOMPARE(got.BlankMs, want.BlankMs);
+        QCOMPARE(got.BreakEvery, want.BreakEvery);
+        QCOMPARE(got.ExposureMs, want.ExposureMs);
+        QCOMPARE(started->Options.Seed, expected->Seed);
+        QCOMPARE(started->Options.Practice, 0);
         QCOMPARE(Contents(QString::fromStdString(started->Options.RecordPath)),
                  QByteArray(session::ChoiceRecordHeader(started->Options).c_str()) + '\n');
-        QVERIFY(started->Options.Choice.Kind != session::ChoiceOptions{}.Kind);
+    }
+
+    // The procedure and its fields are there the next time.
+    void procedureRemembered() {
+        {
+            Dialog dialog(*settings_);
+            dialog.Type("participant", QStringLiteral("P01"));
+            dialog.Choose(2);
+            dialog.Type("levels", QStringLiteral("-5,5"));
+            dialog.Type("steps", QStringLiteral("2,1"));
+            dialog.Type("reversals", QStringLiteral("6"));
+            dialog.Type("blank", QStringLiteral("250"));
+            dialog.PressEnter();
+            QVERIFY(dialog.Window.TakeStarted());
+        }
+        Dialog next(*settings_);
+        QCOMPARE(next.Procedure()->currentIndex(), 2);
+        QCOMPARE(next.Edit("levels")->text(), QStringLiteral("-5,5"));
+        QCOMPARE(next.Edit("steps")->text(), QStringLiteral("2,1"));
+        QCOMPARE(next.Edit("reversals")->text(), QStringLiteral("6"));
+        QCOMPARE(next.Edit("blank")->text(), QStringLiteral("250"));
+        QVERIFY(next.Edit("steps")->isEnabled());
+    }
+
+    // A procedure given beside --session-dialog: chosen and fixed, as are
+    // its options; the rest of its fields still open.
+    void fixedProcedure() {
+        session::DialogRequest request{
+            {{"participant", "P07"}, {"procedure", "constant"}, {"levels", "-4:4:2"}}};
+        Dialog dialog(*settings_, request);
+        QCOMPARE(dialog.Procedure()->currentIndex(), 1);
+        QVERIFY(!dialog.Procedure()->isEnabled());
+        QVERIFY(dialog.Edit("levels")->isReadOnly() && !dialog.Edit("repeat")->isReadOnly());
+        dialog.Type("repeat", QStringLiteral("3"));
+        dialog.PressEnter();
+        auto started = dialog.Window.TakeStarted();
+        QVERIFY(started);
+        QCOMPARE(started->Options.Choice.Levels.size(), std::size_t(5));
+        QCOMPARE(started->Options.Choice.Repeat, 3);
+        QVERIFY(started->Options.Choice.Kind == session::ProcedureKind::Constant);
+        // Not the user's answer: the next dialog is the adjustment remembered.
+        Dialog next(*settings_);
+        QCOMPARE(next.Procedure()->currentIndex(), 0);
+        QVERIFY(next.Procedure()->isEnabled());
     }
 
     // Escape: nothing made, nothing written, nothing remembered.
