@@ -21,19 +21,22 @@ bool DialogSession::Ask() {
     SessionDialog dialog(request_, settings);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    auto started = dialog.TakeStarted();
-    folder_ = QFileInfo(QString::fromStdString(started->Options.RecordPath)).absolutePath();
-    const bool choices = started->Options.Choice.Kind != session::ProcedureKind::Adjustment;
-    session::RefusedRows refused(keptFolder_, started->Options.RecordPath,
-                                 choices ? session::ChoiceRecordHeader(started->Options)
-                                         : session::RecordHeader(started->Options));
-    if (choices)
-        choices_.emplace(std::move(started->Options), std::move(started->File), std::move(refused),
-                         version_);
-    else
-        recorded_.emplace(std::move(started->Options), std::move(started->File), std::move(refused),
-                          version_, std::move(started->Design));
+    Begin(std::move(*dialog.TakeStarted()));
     return true;
+}
+
+void DialogSession::Begin(SessionDialog::Started started) {
+    folder_ = QFileInfo(QString::fromStdString(started.Options.RecordPath)).absolutePath();
+    const bool choices = started.Options.Choice.Kind != session::ProcedureKind::Adjustment;
+    session::RefusedRows refused(keptFolder_, started.Options.RecordPath,
+                                 choices ? session::ChoiceRecordHeader(started.Options)
+                                         : session::RecordHeader(started.Options));
+    if (choices)
+        choices_.emplace(std::move(started.Options), std::move(started.File), std::move(refused),
+                         version_, std::move(started.Design));
+    else
+        recorded_.emplace(std::move(started.Options), std::move(started.File), std::move(refused),
+                          version_, std::move(started.Design));
 }
 
 session::RecordedSession* DialogSession::Recorded() {

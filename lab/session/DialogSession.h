@@ -2,6 +2,7 @@
 // What ptalvik --session-dialog does around the trial window: the dialog
 // once the toolkit is up, then the recorded session its answers set up,
 // run as ptalvik --record runs it.
+#include "SessionDialog.h"
 #include "session/ChoiceSession.h"
 #include "session/RecordedSession.h"
 #include "session/SessionOptions.h"
@@ -21,6 +22,9 @@ class DialogSession {
     // Shows the dialog until Start or Cancel. False for Cancel or Escape:
     // nothing was written, and no window is to follow.
     bool Ask();
+    // What Ask() does once Start has opened the record: the session set up
+    // from `started`, as ptalvik --record sets it up.
+    void Begin(SessionDialog::Started started);
     // After Ask() said true: the session the window is to run, one of the
     // two: adjustment, or a forced-choice procedure.
     session::RecordedSession* Recorded();

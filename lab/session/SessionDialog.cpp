@@ -374,6 +374,13 @@ void SessionDialog::Start() {
         return;
     }
     const auto& options = std::get<session::SessionOptions>(command);
+    // The procedures a design's conditions name need their options (as
+    // ptalvik --record checks before it opens the record).
+    const auto& design = std::get<std::vector<session::Condition>>(design_);
+    if (const auto error = session::CheckDesignProcedures(options.Choice, design)) {
+        Show(ui_->designMessage, QString::fromStdString(*error));
+        return;
+    }
     const QString folder = QFileInfo(QString::fromStdString(options.RecordPath)).absolutePath();
     if (!QDir().mkpath(folder)) {
         Show(ui_->folderMessage, tr("The folder %1 cannot be made here: choose another.")

@@ -3,6 +3,7 @@
 // fixes; the record file's name, an existing one appended to and kept byte
 // for byte, a folder that cannot be made, two dialogs on one folder; the
 // answers remembered for the next run, the session counted up.
+#include "lab/session/DialogSession.h"
 #include "lab/session/RecordName.h"
 #include "lab/session/SessionDialog.h"
 #include "session/ChoiceSession.h"
@@ -567,6 +568,33 @@ class SessionDialogTest : public QObject {
         Dialog next(*settings_);
         QCOMPARE(next.Procedure()->currentIndex(), 0);
         QVERIFY(next.Procedure()->isEnabled());
+    }
+
+    // A design's conditions with procedures of their own: the options they
+    // need asked for at Start, beside the design, as the command line asks;
+    // then the session the dialog begins runs the design's conditions.
+    void designedChoices() {
+        const QString path = dir_->filePath(QStringLiteral("choices.csv"));
+        Write(path, "condition,reference_ring_count,procedure\nfew,1,\nmore,2,staircase\n");
+        Dialog dialog(*settings_);
+        dialog.Type("participant", QStringLiteral("P01"));
+        dialog.Type("design", path);
+        dialog.Choose(1);
+        dialog.Type("levels", QStringLiteral("-4,4"));
+        dialog.PressEnter();
+        QVERIFY(dialog.Window.isVisible());
+        QCOMPARE(dialog.Message("design"),
+                 QStringLiteral("condition more is a staircase: give --steps"));
+        QVERIFY(!dialog.Window.TakeStarted());
+        dialog.Type("steps", QStringLiteral("2,1"));
+        dialog.PressEnter();
+        auto started = dialog.Window.TakeStarted();
+        QVERIFY(started);
+        lab::DialogSession session({}, "1.0", dir_->filePath(QStringLiteral("kept")).toStdString());
+        session.Begin(std::move(*started));
+        QVERIFY(session.Choices() && !session.Recorded());
+        const int rings = session.Choices()->NextFigure().ReferenceRingCount;
+        QVERIFY2(rings == 1 || rings == 2, qPrintable(QString::number(rings)));
     }
 
     // Escape: nothing made, nothing written, nothing remembered.
