@@ -115,3 +115,6 @@ wineserver -k 2>/dev/null || true
 # temporary folder on C:, which it cannot name from the current drive Z:.
 bash tests/desktop/desktop_test.sh record_wine "$emulated/ptalvik" "$native/app/render/ptalvik-render" \
   "$native/tests/scene_diff" "$emulated/ptalvik-report" $plot_probe
+
+echo "== ptalvik.exe --session-dialog under wine on X, openbox: a session set up in the dialog =="
+bash tests/desktop/session_dialog_test.sh wine "$build/app/ptalvik.exe"

@@ -2,14 +2,22 @@
 
 #include <QSet>
 
+#include <cfenv>
+
 namespace results {
 
 class ClassReader::Worker : public QObject {
   public:
-    explicit Worker(ClassReader& reader) : reader_(reader) {}
+    Worker(ClassReader& reader, const std::fenv_t& arithmetic)
+        : reader_(reader), arithmetic_(arithmetic) {}
 
     // Made here, on the reader's thread, so that their notices arrive on it.
     void Start() {
+        // The figures as ptalvik-report makes them on its one thread: a new
+        // thread on Windows rounds long doubles (Boost.Math's inner
+        // arithmetic) to 53 bits where the program's first thread keeps 64,
+        // and a fit's bootstrap came out otherwise.
+        std::fesetenv(&arithmetic_);
         look_ = std::make_unique<QTimer>();
         look_->setInterval(kLookMs);
         QObject::connect(look_.get(), &QTimer::timeout, this, [this] { Refresh(); });
@@ -65,12 +73,23 @@ class ClassReader::Worker : public QObject {
     }
 
     ClassReader& reader_;
+    const std::fenv_t arithmetic_;
     ClassFolder folder_;
     std::unique_ptr<QTimer> look_, soon_;
     std::unique_ptr<QFileSystemWatcher> watcher_;
 };
 
-ClassReader::ClassReader() : worker_(new Worker(*this)) {
+namespace {
+
+std::fenv_t ThisThreadsArithmetic() {
+    std::fenv_t arithmetic;
+    std::fegetenv(&arithmetic);
+    return arithmetic;
+}
+
+} // namespace
+
+ClassReader::ClassReader() : worker_(new Worker(*this, ThisThreadsArithmetic())) {
     worker_->moveToThread(&thread_);
     thread_.start();
     QMetaObject::invokeMethod(worker_, [this] { worker_->Start(); });

@@ -10,6 +10,9 @@
 #   ja        Japanese, participant 山田 typed as text
 #   constant  English, P01, session A, forced choice by constant stimuli
 #             chosen in the dialog: three levels, answered with Left and Right
+#   wine      as en with PTALVIK a ptalvik.exe under wine, in a wine of the
+#             row's own (WINEPATH naming Qt's DLLs: scripts/test-windows.sh);
+#             the Windows build has no results window, whose button is left
 set -euo pipefail
 export LC_ALL=C.UTF-8 # characters, not bytes, in the participant's name
 
@@ -19,18 +22,29 @@ source "$(dirname "$0")/../x_session.sh"
 program_log=$work/ptalvik.log
 # The summary window looks for ptalvik-results beside ptalvik, as installed.
 mkdir -p "$work/bin"
-cp "$2" "$work/bin/ptalvik"
-cp "$3" "$work/bin/ptalvik-results"
-program=$work/bin/ptalvik
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config
 mkdir -p "$HOME"
 folder=$HOME/Documents/PTalvik
+if [[ $row == wine ]]; then
+  cp "$2" "$work/bin/ptalvik.exe"
+  printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$work/bin/ptalvik.exe" >"$work/bin/ptalvik"
+  chmod +x "$work/bin/ptalvik"
+  # A wine of the row's own: its Documents are $HOME (wineboot links them),
+  # its registry (the dialog's settings) starts empty.
+  export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+  folder=$HOME/PTalvik
+else
+  cp "$2" "$work/bin/ptalvik"
+  cp "$3" "$work/bin/ptalvik-results"
+fi
+program=$work/bin/ptalvik
 
 procedure=adjustment
 case $row in
   en) language=en participant=P01 ;;
   ja) language=ja participant=山田 ;;
   constant) language=en participant=P01 procedure=constant ;;
+  wine) language=en participant=P01 ;;
   *) fail "no row $row" ;;
 esac
 
@@ -39,10 +53,12 @@ shoot() { import -window root "$work/screen.png"; }
 keep_shot() { cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-$1.png" 2>/dev/null || true; }
 
 # The program's visible top-level window that is not the trial's: the
-# dialog or the summary. Sets `window`.
+# dialog or the summary. Sets `window`. (Wine's windows are found by their
+# names: their process is wine's.)
 other_window() {
-  local id
-  for id in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
+  local id search=(--pid "$app")
+  [[ $row != wine ]] || search=(--name '^PTalvik: ')
+  for id in $(xdotool search --onlyvisible "${search[@]}" 2>/dev/null); do
     [[ $(xdotool getwindowname "$id") != Form1 ]] || continue
     [[ $(xdotool getwindowname "$id") == "$1"* ]] || continue
     window=$id
@@ -67,6 +83,12 @@ has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 start_xvfb 1024x768
 start_helper openbox openbox
 within 10 has_window_manager || fail "openbox did not start"
+if [[ $row == wine ]]; then
+  wineboot -i >/dev/null 2>&1
+  # A crash prints its backtrace and ends the program: no dialog to wait on.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+  wineserver -w
+fi
 
 # --- the dialog ----------------------------------------------------------------
 # Keys for the participant's characters outside the keyboard's map, mapped
@@ -171,7 +193,11 @@ if [[ $procedure == constant ]]; then
 fi
 # The summary on standard output, and the window's read back in its language
 # (tesseract puts spaces between Japanese characters: they are dropped).
-if [[ $procedure == constant ]]; then
+if [[ $row == wine ]]; then
+  recorded="Rows recorded in C:\\users\\$(id -un)\\Documents\\PTalvik\\$name: 3 of 3" ocr=eng
+  # The results button greyed (too pale to be read back), its reason beside it.
+  shown=("Trials: 3" "Rows recorded in" "of 3" "cannot be opened from here")
+elif [[ $procedure == constant ]]; then
   recorded="Rows recorded in $record: 3 of 3" ocr=eng
   shown=("Answers: 3" "Rows recorded in" "of 3" "Open the results window")
 elif [[ $language == en ]]; then
@@ -191,6 +217,13 @@ for expected in "${shown[@]}"; do
   grep -qF "$expected" "$work/read.txt" || fail "the summary window reads: $(cat "$work/read.txt")"
 done
 
+if [[ $row == wine ]]; then
+  press Return # Close
+  expect_clean_exit "Close on the summary"
+  wineserver -k
+  echo "$test_name: passed"
+  exit 0
+fi
 # Tab from Close to the results button, Space: the results window on the folder.
 press Tab space
 results_window() { results=$(xdotool search --onlyvisible --classname '^ptalvik-results$' | head -1) && [[ -n $results ]]; }

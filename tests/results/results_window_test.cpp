@@ -2,6 +2,7 @@
 // ptalvik-report's JSON on the same files, rows appearing as they are
 // written, what cannot be read listed with file, line and reason while the
 // rest is shown, and its copy, files and full-screen plot.
+#include "lab/results/ClassReader.h"
 #include "lab/results/PlotView.h"
 #include "lab/results/ProblemsModel.h"
 #include "lab/results/ResultsModel.h"
@@ -263,6 +264,24 @@ class ResultsWindowTest : public QObject {
         QVERIFY(shown.wait(3000));
         qInfo("a second participant's answers shown after %lld ms", written.elapsed());
         CompareWithCsv(window->Table(), RecordFiles(folder));
+    }
+
+    // The reading thread computes as the program's first thread does, so
+    // that its fits equal ptalvik-report's on every system (Windows starts
+    // a thread rounding long doubles to 53 bits).
+    void readerThreadComputesAlike() {
+        const QStringList files = {PTALVIK_SOURCE_DIR
+                                   "/tests/report/fixtures/choice/P01-constant.csv"};
+        results::ClassFolder here;
+        here.SetSources({}, files);
+        here.Refresh();
+        results::ClassReader reader;
+        QSignalSpy updated(&reader, &results::ClassReader::Updated);
+        reader.Watch({}, files);
+        QVERIFY(updated.wait(10000));
+        const auto there = updated.front().front().value<results::ResultsPointer>();
+        QCOMPARE(QString::fromStdString(report::CsvOf(there->Table)),
+                 QString::fromStdString(report::CsvOf(here.Results()->Table)));
     }
 
     // A row is written the way the recorder writes it: the folder is
