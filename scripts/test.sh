@@ -15,8 +15,9 @@ scripts/setup.sh test
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD
 jobs=$(nproc)
 # The desktop tests read the screen with tesseract, which would otherwise
-# take four threads per call while ctest already runs a test per core.
-export OMP_THREAD_LIMIT=1
+# take four threads per call while ctest already runs a test per core. Set
+# for ctest alone: nproc obeys it too, and the later stages count on nproc.
+ctest() { OMP_THREAD_LIMIT=1 command ctest "$@"; }
 # The plain build is the package's own (Release, Debian's flags), with the
 # tests in it: what they test is what gets packaged at the end, from this
 # same tree, without building the programs a second time.

@@ -5,6 +5,7 @@
 
 #include <QChartView>
 #include <QLabel>
+#include <QLegend>
 #include <QScrollArea>
 
 namespace results {
