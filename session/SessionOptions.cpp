@@ -185,8 +185,10 @@ std::optional<UsageError> CheckRecording(const std::map<std::string, std::string
 // Options that cannot go together, and file names left empty.
 std::optional<UsageError> CheckPairings(const std::map<std::string, std::string>& given) {
     const bool designed = given.count("design");
-    for (const char* name : {"trials", "start"}) {
-        if (given.count(name) && designed)
+    // A forced choice's trials are psi's, whose conditions a design may hold.
+    const bool forcedChoice = given.count("procedure") && given.at("procedure") != "adjustment";
+    for (const std::string name : {"trials", "start"}) {
+        if (given.count(name) && designed && !(forcedChoice && name == "trials"))
             return UsageError{text::Fill(
                 text::translate("ptalvik", "--%1 cannot go with --design, which sets the trials "
                                            "and their starts"),

@@ -200,7 +200,7 @@ bool SessionDialog::Check() {
         // psi runs as many trials as it is given: none is no session.
         ok &= Clear(ui_->trialsMessage) &&
               !(ui_->trialsEdit->isEnabled() && kind == session::ProcedureKind::Psi);
-    } else if (kind == session::ProcedureKind::Psi) {
+    } else if (kind != session::ProcedureKind::Adjustment) {
         const auto [lowest, highest] = session::CountLimits("trials");
         ok &= Said(ui_->trialsMessage, session::ReadWholeNumber(trialsText, lowest, highest));
     } else {
@@ -264,9 +264,12 @@ void SessionDialog::EnableFields(session::ProcedureKind kind, bool designed) {
     const bool choices = kind != ProcedureKind::Adjustment;
     // A design's conditions may name any procedure: all their options go.
     const bool staircase = kind == ProcedureKind::Staircase || (choices && designed);
-    const bool counted = kind == ProcedureKind::Adjustment || kind == ProcedureKind::Psi;
+    // psi's trials, also for a design's psi conditions; a design sets an
+    // adjustment's.
+    const bool counted =
+        kind == ProcedureKind::Adjustment || kind == ProcedureKind::Psi || (choices && designed);
     ShowField(ui_->trialsEdit, counted);
-    ui_->trialsEdit->setEnabled(counted && !designed);
+    ui_->trialsEdit->setEnabled(counted && !(designed && !choices));
     ShowField(ui_->practiceEdit, !choices);
     ui_->practiceEdit->setEnabled(!choices);
     ui_->randomCheck->setVisible(!choices);

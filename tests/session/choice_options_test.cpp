@@ -138,6 +138,8 @@ class ChoiceOptionsTest : public QObject {
         QCOMPARE(staircase.BlankMs, 500);
         const ChoiceOptions same = parse("--procedure staircase --levels -8,8 --steps 2");
         QCOMPARE(same.UpSteps, same.DownSteps);
+        // A design's psi conditions take their trials beside it.
+        QCOMPARE(parse("--procedure constant --levels -5,5 --design d.csv --trials 10").Trials, 10);
     }
 
     void aDesignNamesEachConditionsProcedure() {

@@ -378,7 +378,7 @@ class SessionDialogTest : public QObject {
         row("staircase", 2, false, "seed levels steps reversals maxTrials blank break exposure");
         row("psi", 3, false, "trials seed levels blank break exposure");
         row("constant, designed", 1, true,
-            "seed repeat levels steps reversals maxTrials blank break exposure");
+            "trials seed repeat levels steps reversals maxTrials blank break exposure");
     }
     void procedureFields() {
         QFETCH(int, procedure);
@@ -400,7 +400,8 @@ class SessionDialogTest : public QObject {
         QCOMPARE(dialog.Edit("practice")->isVisible(), procedure == 0);
         QCOMPARE(dialog.Random()->isVisible(), procedure == 0);
         QCOMPARE(dialog.Edit("steps")->isVisible(), enabled.contains(QLatin1String("steps")));
-        QCOMPARE(dialog.Edit("trials")->isVisible(), procedure == 0 || procedure == 3);
+        QCOMPARE(dialog.Edit("trials")->isVisible(),
+                 procedure == 0 || procedure == 3 || enabled.contains(QLatin1String("trials")));
     }
 
     // The forced-choice fields checked as typed, by the command line's rules,
@@ -575,7 +576,8 @@ class SessionDialogTest : public QObject {
     // then the session the dialog begins runs the design's conditions.
     void designedChoices() {
         const QString path = dir_->filePath(QStringLiteral("choices.csv"));
-        Write(path, "condition,reference_ring_count,procedure\nfew,1,\nmore,2,staircase\n");
+        Write(path, "condition,reference_ring_count,procedure\nfew,1,\nmore,2,staircase\n"
+                    "most,3,psi\n");
         Dialog dialog(*settings_);
         dialog.Type("participant", QStringLiteral("P01"));
         dialog.Type("design", path);
@@ -588,13 +590,16 @@ class SessionDialogTest : public QObject {
         QVERIFY(!dialog.Window.TakeStarted());
         dialog.Type("steps", QStringLiteral("2,1"));
         dialog.PressEnter();
+        QCOMPARE(dialog.Message("design"), QStringLiteral("condition most is psi: give --trials"));
+        dialog.Type("trials", QStringLiteral("10"));
+        dialog.PressEnter();
         auto started = dialog.Window.TakeStarted();
         QVERIFY(started);
         lab::DialogSession session({}, "1.0", dir_->filePath(QStringLiteral("kept")).toStdString());
         session.Begin(std::move(*started));
         QVERIFY(session.Choices() && !session.Recorded());
         const int rings = session.Choices()->NextFigure().ReferenceRingCount;
-        QVERIFY2(rings == 1 || rings == 2, qPrintable(QString::number(rings)));
+        QVERIFY2(rings >= 1 && rings <= 3, qPrintable(QString::number(rings)));
     }
 
     // Escape: nothing made, nothing written, nothing remembered.
