@@ -15,8 +15,15 @@ namespace {
 // lists FOLDER/*.csv in the C locale.
 QStringList FolderFiles(const QString& folder) {
     const QDir dir(folder);
-    // The filter takes .CSV too, as Windows does.
-    QStringList names = dir.entryList({QStringLiteral("*.csv")}, QDir::Files);
+    // Picked by suffix, not by QDir's name filter: that one matches with
+    // QRegularExpression, whose JIT stack is a thread_local with a
+    // destructor, and on Windows (MinGW's runtime) that destructor, run as
+    // this reader's thread ends, faults, leaving a lock of winpthreads held:
+    // the program then hangs on its way out. .CSV counts too, as on Windows.
+    QStringList names;
+    for (const QString& name : dir.entryList(QDir::Files))
+        if (name.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+            names << name;
     std::sort(names.begin(), names.end(),
               [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
     QStringList paths;
