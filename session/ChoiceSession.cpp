@@ -105,6 +105,10 @@ ChoiceStart ChoiceSession::ChoiceStarted(const TrialStart& start) {
     }
     current_.Staircase = offer.Staircase;
     current_.TestOffset = offer.Offset;
+    if (arm.Kind == ProcedureKind::Staircase) {
+        current_.StopReversals = options_.Choice.Reversals;
+        current_.StopMaxTrials = options_.Choice.MaxTrials;
+    }
     if (options_.Choice.ExposureMs > 0)
         current_.ExposureMs = options_.Choice.ExposureMs;
     if (!options_.ViewingDistanceCm.empty())

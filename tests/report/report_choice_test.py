@@ -158,6 +158,10 @@ def check_bootstrap(files):
 def refusals(d):
     good = choice.constant_rows("P09", [(-3, 2), (0, 3), (3, 4)], trials=4)
     other = adjustment.row("P09", 99, 110, right=116)
+
+    def stair(stop):
+        return choice.row("P09", 1, 4, True, procedure="staircase", staircase="above", stop=stop)
+
     cases = [
         ("an answer that is neither side", [good[0].replace(",left,", ",up,")],
          "column 19 (answer): 'up' is not right or left"),
@@ -167,6 +171,14 @@ def refusals(d):
          "test_offset -4 does not match the diameters"),
         ("a staircase row of constant stimuli", [good[0].replace(",constant,,", ",constant,above,")],
          "staircase 'above' where the procedure is constant"),
+        ("a stopping rule in constant stimuli", [good[0].rstrip("\n")[:-2] + ",8,100\n"],
+         "stop_reversals '8' and stop_max_trials '100' where the procedure is constant"),
+        ("a staircase without its stopping rule", [stair(("", "100"))],
+         "stop_reversals '' and stop_max_trials '100' where the procedure is staircase"),
+        ("a stopping rule that is no number", [stair(("8.5", "100"))],
+         "column 26 (stop_reversals): '8.5' is neither empty nor a whole number of 1 or more"),
+        ("a stopping rule of no trials", [stair(("8", "0"))],
+         "column 27 (stop_max_trials): '0' is neither empty nor a whole number of 1 or more"),
         ("an adjustment row in a forced-choice record", [good[0], other],
          ":3: a row of an adjustment record in a forced-choice record"),
     ]
