@@ -586,11 +586,12 @@ class SessionDialogTest : public QObject {
         dialog.PressEnter();
         QVERIFY(dialog.Window.isVisible());
         QCOMPARE(dialog.Message("design"),
-                 QStringLiteral("condition more is a staircase: give --steps"));
+                 QStringLiteral("Condition more is a staircase: give its step sizes."));
         QVERIFY(!dialog.Window.TakeStarted());
         dialog.Type("steps", QStringLiteral("2,1"));
         dialog.PressEnter();
-        QCOMPARE(dialog.Message("design"), QStringLiteral("condition most is psi: give --trials"));
+        QCOMPARE(dialog.Message("design"),
+                 QStringLiteral("Condition most is psi: give its number of trials."));
         dialog.Type("trials", QStringLiteral("10"));
         dialog.PressEnter();
         auto started = dialog.Window.TakeStarted();
