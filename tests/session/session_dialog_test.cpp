@@ -581,6 +581,10 @@ class SessionDialogTest : public QObject {
         Dialog dialog(*settings_);
         dialog.Type("participant", QStringLiteral("P01"));
         dialog.Type("design", path);
+        dialog.PressEnter(); // adjusted: no procedure of its own for a condition
+        QCOMPARE(dialog.Message("design"),
+                 QStringLiteral("The design gives condition more the procedure staircase: "
+                                "choose a forced choice under Measured by."));
         dialog.Choose(1);
         dialog.Type("levels", QStringLiteral("-4,4"));
         dialog.PressEnter();
