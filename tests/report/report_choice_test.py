@@ -149,6 +149,16 @@ def check_bootstrap(files):
         sys.exit("the same seed gave other figures")
     if run("--bootstrap", "499", "--bootstrap-seed", "2", files[0]).stdout == first:
         sys.exit("another seed gave the same intervals")
+    # Answers that fall as the test offset grows (keys taken the wrong way
+    # round), three at each level: sigma is below zero. A JND is a distance,
+    # so it and its interval stay above zero.
+    weak = choice.write(f"{os.path.dirname(files[0])}/weak.csv",
+                        choice.constant_rows("P08", [(-4, 3), (0, 2), (4, 1)], trials=3))
+    loose = json.loads(run("--bootstrap", "499", "--format", "json", weak).stdout)
+    group = loose["forced_choice"]["participants"][0]
+    low, high = group["jnd_ci95_low_px"], group["jnd_ci95_high_px"]  # high: none where unbounded
+    if low is None or not 0 <= low <= group["jnd_px"] or high is not None and high < low:
+        sys.exit(f"the JND and its interval of a weak fit: {group}")
     none = json.loads(run("--bootstrap", "0", "--format", "json", files[0]).stdout)
     group = none["forced_choice"]["participants"][0]
     if group["pse_ci95_low_px"] is not None or group["pse_px"] is None:
