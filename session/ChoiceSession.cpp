@@ -139,15 +139,8 @@ TrialEnd ChoiceSession::Answered(stimulus::Side larger, std::optional<std::int64
     ++answered_;
 
     TrialEnd end;
-    const std::string row = FormatChoiceRow(current_);
-    const std::string why = file_.Append(row);
-    if (why.empty()) {
+    if (refused_.AppendOrKeep(file_, current_.Trial, FormatChoiceRow(current_), end))
         ++recorded_;
-    } else {
-        RefusedRows::Told told = refused_.Refused(current_.Trial, why, row);
-        end.Error = std::move(told.Error);
-        end.ErrorDetails = std::move(told.Details);
-    }
     end.TrialsRecorded = recorded_;
     end.SessionComplete = Finished();
     return end;
