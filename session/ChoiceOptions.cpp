@@ -169,30 +169,51 @@ std::optional<ProcedureKind> KindNamed(const std::string& name) {
     return std::nullopt;
 }
 
-std::optional<std::string> CheckDesignProcedures(const ChoiceOptions& options,
-                                                 const std::vector<Condition>& design) {
+std::optional<DesignProblem> FindDesignProblem(const ChoiceOptions& options,
+                                               const std::vector<Condition>& design) {
     for (const Condition& condition : design) {
+        const auto problem = [&](DesignProblem::Kind what) {
+            return DesignProblem{what, condition.Name, condition.Procedure};
+        };
         if (options.Kind == ProcedureKind::Adjustment) {
             if (!condition.Procedure.empty())
-                return text::Fill(text::translate("ptalvik", "the design gives condition %1 the "
-                                                             "procedure %2: give --procedure"),
-                                  {condition.Name, condition.Procedure});
+                return problem(DesignProblem::NamesAProcedure);
             continue;
         }
         const ProcedureKind kind = KindNamed(condition.Procedure).value_or(options.Kind);
         if (kind == ProcedureKind::Staircase && options.UpSteps.empty())
-            return text::Fill(text::translate("ptalvik", "condition %1 is a staircase: give "
-                                                         "--steps"),
-                              {condition.Name});
+            return problem(DesignProblem::NeedsSteps);
         if (kind == ProcedureKind::Psi && options.Trials == 0)
-            return text::Fill(text::translate("ptalvik", "condition %1 is psi: give --trials"),
-                              {condition.Name});
+            return problem(DesignProblem::NeedsTrials);
         if (kind != ProcedureKind::Constant && options.Levels.size() < 2)
-            return text::Fill(text::translate("ptalvik", "condition %1 needs at least two "
-                                                         "levels: its lowest and highest"),
-                              {condition.Name});
+            return problem(DesignProblem::NeedsTwoLevels);
     }
     return std::nullopt;
+}
+
+std::optional<std::string> CheckDesignProcedures(const ChoiceOptions& options,
+                                                 const std::vector<Condition>& design) {
+    const auto problem = FindDesignProblem(options, design);
+    if (!problem)
+        return std::nullopt;
+    switch (problem->What) {
+    case DesignProblem::NamesAProcedure:
+        return text::Fill(text::translate("ptalvik", "the design gives condition %1 the "
+                                                     "procedure %2: give --procedure"),
+                          {problem->Condition, problem->Procedure});
+    case DesignProblem::NeedsSteps:
+        return text::Fill(text::translate("ptalvik", "condition %1 is a staircase: give "
+                                                     "--steps"),
+                          {problem->Condition});
+    case DesignProblem::NeedsTrials:
+        return text::Fill(text::translate("ptalvik", "condition %1 is psi: give --trials"),
+                          {problem->Condition});
+    case DesignProblem::NeedsTwoLevels:
+        break;
+    }
+    return text::Fill(text::translate("ptalvik", "condition %1 needs at least two "
+                                                 "levels: its lowest and highest"),
+                      {problem->Condition});
 }
 
 } // namespace session

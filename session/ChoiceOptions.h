@@ -45,9 +45,18 @@ std::optional<std::string> ReadChoiceOptions(const std::map<std::string, std::st
 // The procedure a design's cell names; none for an empty cell.
 std::optional<ProcedureKind> KindNamed(const std::string& name);
 
-// Whether the options give what each condition's procedure needs (steps for
-// a staircase, trials for psi), and that an adjustment session's design
-// names no procedure; the message otherwise.
+// The first condition of a design whose procedure lacks what it needs
+// (steps for a staircase, trials for psi, two levels beside the constant
+// stimuli), or that names a procedure in an adjustment session.
+struct DesignProblem {
+    enum Kind { NamesAProcedure, NeedsSteps, NeedsTrials, NeedsTwoLevels } What;
+    std::string Condition;
+    std::string Procedure; // the one it names
+};
+std::optional<DesignProblem> FindDesignProblem(const ChoiceOptions& options,
+                                               const std::vector<Condition>& design);
+
+// The same as the command line says it.
 std::optional<std::string> CheckDesignProcedures(const ChoiceOptions& options,
                                                  const std::vector<Condition>& design);
 

@@ -1033,6 +1033,22 @@
         <source>1: each level once</source>
         <translation>1: each level once</translation>
     </message>
+    <message>
+        <source>The design gives condition %1 the procedure %2: choose a forced choice under Measured by.</source>
+        <translation>The design gives condition %1 the procedure %2: choose a forced choice under Measured by.</translation>
+    </message>
+    <message>
+        <source>Condition %1 is a staircase: give its step sizes.</source>
+        <translation>Condition %1 is a staircase: give its step sizes.</translation>
+    </message>
+    <message>
+        <source>Condition %1 is psi: give its number of trials.</source>
+        <translation>Condition %1 is psi: give its number of trials.</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least two levels: its lowest and highest.</source>
+        <translation>Condition %1 needs at least two levels: its lowest and highest.</translation>
+    </message>
 </context>
 <context>
     <name>lab::SummaryWindow</name>

@@ -1033,6 +1033,22 @@
         <source>1: each level once</source>
         <translation>1: 各水準を 1 回</translation>
     </message>
+    <message>
+        <source>The design gives condition %1 the procedure %2: choose a forced choice under Measured by.</source>
+        <translation>デザインは条件 %1 に手続き %2 を指定しています: ［測定法］で強制選択を選んでください。</translation>
+    </message>
+    <message>
+        <source>Condition %1 is a staircase: give its step sizes.</source>
+        <translation>条件 %1 は階段法です: ステップ幅を入力してください。</translation>
+    </message>
+    <message>
+        <source>Condition %1 is psi: give its number of trials.</source>
+        <translation>条件 %1 は psi 法です: 試行数を入力してください。</translation>
+    </message>
+    <message>
+        <source>Condition %1 needs at least two levels: its lowest and highest.</source>
+        <translation>条件 %1 には少なくとも 2 つの水準（最小と最大）が必要です。</translation>
+    </message>
 </context>
 <context>
     <name>lab::SummaryWindow</name>

@@ -380,8 +380,8 @@ void SessionDialog::Start() {
     // The procedures a design's conditions name need their options (as
     // ptalvik --record checks before it opens the record).
     const auto& design = std::get<std::vector<session::Condition>>(design_);
-    if (const auto error = session::CheckDesignProcedures(options.Choice, design)) {
-        Show(ui_->designMessage, QString::fromStdString(*error));
+    if (const auto problem = session::FindDesignProblem(options.Choice, design)) {
+        Show(ui_->designMessage, DesignProblemText(*problem));
         return;
     }
     const QString folder = QFileInfo(QString::fromStdString(options.RecordPath)).absolutePath();
@@ -440,6 +440,25 @@ void SessionDialog::BrowseDesign() {
         tr("Design files (*.csv);;All files (*)"));
     if (!file.isEmpty())
         ui_->designEdit->setText(QDir::toNativeSeparators(file));
+}
+
+// What a design's condition lacks, in the dialog's words: its fields, not
+// the command line's options.
+QString SessionDialog::DesignProblemText(const session::DesignProblem& problem) {
+    const QString condition = QString::fromStdString(problem.Condition);
+    switch (problem.What) {
+    case session::DesignProblem::NamesAProcedure:
+        return tr("The design gives condition %1 the procedure %2: choose a "
+                  "forced choice under Measured by.")
+            .arg(condition, QString::fromStdString(problem.Procedure));
+    case session::DesignProblem::NeedsSteps:
+        return tr("Condition %1 is a staircase: give its step sizes.").arg(condition);
+    case session::DesignProblem::NeedsTrials:
+        return tr("Condition %1 is psi: give its number of trials.").arg(condition);
+    case session::DesignProblem::NeedsTwoLevels:
+        break;
+    }
+    return tr("Condition %1 needs at least two levels: its lowest and highest.").arg(condition);
 }
 
 std::optional<SessionDialog::Started> SessionDialog::TakeStarted() {

@@ -62,6 +62,7 @@ class SessionDialog : public QDialog {
     session::ProcedureKind Procedure() const;
     void EnableFields(session::ProcedureKind kind, bool designed);
     bool CheckChoices(session::ProcedureKind kind, bool designed);
+    static QString DesignProblemText(const session::DesignProblem& problem);
     // The fields remembered and filled from options, by option name.
     std::vector<std::pair<const char*, QLineEdit*>> Edits() const;
 

@@ -581,16 +581,21 @@ class SessionDialogTest : public QObject {
         Dialog dialog(*settings_);
         dialog.Type("participant", QStringLiteral("P01"));
         dialog.Type("design", path);
+        dialog.PressEnter(); // adjusted: no procedure of its own for a condition
+        QCOMPARE(dialog.Message("design"),
+                 QStringLiteral("The design gives condition more the procedure staircase: "
+                                "choose a forced choice under Measured by."));
         dialog.Choose(1);
         dialog.Type("levels", QStringLiteral("-4,4"));
         dialog.PressEnter();
         QVERIFY(dialog.Window.isVisible());
         QCOMPARE(dialog.Message("design"),
-                 QStringLiteral("condition more is a staircase: give --steps"));
+                 QStringLiteral("Condition more is a staircase: give its step sizes."));
         QVERIFY(!dialog.Window.TakeStarted());
         dialog.Type("steps", QStringLiteral("2,1"));
         dialog.PressEnter();
-        QCOMPARE(dialog.Message("design"), QStringLiteral("condition most is psi: give --trials"));
+        QCOMPARE(dialog.Message("design"),
+                 QStringLiteral("Condition most is psi: give its number of trials."));
         dialog.Type("trials", QStringLiteral("10"));
         dialog.PressEnter();
         auto started = dialog.Window.TakeStarted();
