@@ -45,9 +45,9 @@ folder=$drive_c/Program\ Files/PTalvik
 [[ -z $(find "$drive_c/Program Files (x86)" -iname '*ptalvik*' 2>/dev/null) ]] ||
   fail "installed into Program Files (x86): not a 64-bit installer"
 # The Start menu's entries, each leading to its program; the results
-# window's where the build has it (Qt Charts).
+# window's wherever the package holds its plot's Qt Charts.
 entries=('PTalvik:ptalvik.exe' 'PTalvik Session:ptalvik-session.exe')
-[[ -f $folder/ptalvik-results.exe ]] && entries+=('PTalvik Results:ptalvik-results.exe')
+[[ -f $folder/Qt6Charts.dll ]] && entries+=('PTalvik Results:ptalvik-results.exe')
 for entry in "${entries[@]}"; do
   link=$(find "$drive_c/ProgramData" "$drive_c/users" -path '*Start Menu*' \
     -name "${entry%%:*}.lnk" | head -1)
@@ -81,7 +81,7 @@ portable=$stick/$(basename "$zip" .zip)
 # the results window, GUI programs (no console window flashes), the guide
 # and the licences.
 for program in ptalvik-session.exe ptalvik-results.exe; do
-  [[ $program == ptalvik-results.exe && ! -f $portable/$program ]] && continue
+  [[ $program == ptalvik-results.exe && ! -f $portable/Qt6Charts.dll ]] && continue
   [[ $(x86_64-w64-mingw32-objdump -p "$portable/$program") =~ Subsystem[^$'\n']*'(Windows GUI)' ]] ||
     fail "$program is not a GUI program"
 done
