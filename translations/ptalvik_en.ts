@@ -806,10 +806,6 @@
         <translation>Reversals of each staircase</translation>
     </message>
     <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
         <source>Reversals of each staircase: message</source>
         <translation>Reversals of each staircase: message</translation>
     </message>
@@ -822,10 +818,6 @@
         <translation>Most trials of the staircases</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>Most trials of the staircases: message</source>
         <translation>Most trials of the staircases: message</translation>
     </message>
@@ -836,10 +828,6 @@
     <message>
         <source>Blank between trials in milliseconds</source>
         <translation>Blank between trials in milliseconds</translation>
-    </message>
-    <message>
-        <source>500</source>
-        <translation>500</translation>
     </message>
     <message>
         <source>Blank between trials in milliseconds: message</source>

@@ -806,10 +806,6 @@
         <translation>各階段の反転数</translation>
     </message>
     <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
         <source>Reversals of each staircase: message</source>
         <translation>各階段の反転数: メッセージ</translation>
     </message>
@@ -822,10 +818,6 @@
         <translation>階段法の最大試行数</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>Most trials of the staircases: message</source>
         <translation>階段法の最大試行数: メッセージ</translation>
     </message>
@@ -836,10 +828,6 @@
     <message>
         <source>Blank between trials in milliseconds</source>
         <translation>試行間の空白（ミリ秒）</translation>
-    </message>
-    <message>
-        <source>500</source>
-        <translation>500</translation>
     </message>
     <message>
         <source>Blank between trials in milliseconds: message</source>
