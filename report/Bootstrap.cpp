@@ -34,7 +34,7 @@ std::optional<BootstrapFigures> BootstrapFit(const std::vector<LevelCounts>& cou
                                              const FitOptions& options, int samples,
                                              std::uint32_t seed) {
     std::mt19937 engine(seed);
-    std::vector<double> pses, sigmas, lapses;
+    std::vector<double> pses, sigmas, spreads, lapses;
     int atLeastAsFar = 0;
     BootstrapFigures figures;
     for (int sample = 0; sample < samples; ++sample) {
@@ -52,6 +52,7 @@ std::optional<BootstrapFigures> BootstrapFit(const std::vector<LevelCounts>& cou
         }
         pses.push_back(again->Pse);
         sigmas.push_back(again->Sigma);
+        spreads.push_back(std::abs(again->Sigma));
         lapses.push_back(again->Lapse);
         atLeastAsFar += again->Deviance >= fit.Deviance ? 1 : 0;
     }
@@ -60,6 +61,7 @@ std::optional<BootstrapFigures> BootstrapFit(const std::vector<LevelCounts>& cou
     figures.Samples = static_cast<int>(pses.size());
     figures.Pse = PercentileInterval(pses);
     figures.Sigma = PercentileInterval(sigmas);
+    figures.Spread = PercentileInterval(spreads);
     figures.Lapse = PercentileInterval(lapses);
     figures.DevianceP = (1.0 + atLeastAsFar) / (figures.Samples + 1.0);
     return figures;

@@ -17,6 +17,9 @@ struct BootstrapFigures {
     int Unfitted = 0; // drawn answers with no fit (all alike, separated), left out
     Interval Pse;
     Interval Sigma;
+    // Of |sigma|: the JND's, a distance whichever way the answers fall. Where
+    // the refits' slopes take both signs, sigma's own interval spans zero.
+    Interval Spread;
     Interval Lapse;
     // The share of refits whose deviance is at least the fit's, as
     // (1 + count) / (samples + 1).

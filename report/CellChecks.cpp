@@ -23,6 +23,7 @@ enum class Kind {
     Seed,
     Side,
     OptionalCount,
+    OptionalPositive,
     Procedure,
     Staircase
 };
@@ -65,6 +66,8 @@ Kind ColumnKind(std::string_view column) {
         {"psi_pse", Kind::OptionalDecimal},
         {"psi_pse_low", Kind::OptionalDecimal},
         {"psi_pse_high", Kind::OptionalDecimal},
+        {"stop_reversals", Kind::OptionalPositive},
+        {"stop_max_trials", Kind::OptionalPositive},
     };
     const auto found = kinds.find(column);
     return found == kinds.end() ? Kind::Text : found->second;
@@ -167,6 +170,11 @@ std::optional<std::string> CellProblem(std::string_view column, std::string_view
                    ? std::nullopt
                    : Problem(text::translate("ptalvik-report",
                                              "is neither empty nor a whole number of 0 or more"));
+    case Kind::OptionalPositive:
+        return cell.empty() || WholeFrom(cell, 1)
+                   ? std::nullopt
+                   : Problem(text::translate("ptalvik-report",
+                                             "is neither empty nor a whole number of 1 or more"));
     case Kind::Procedure:
         return cell == "constant" || cell == "staircase" || cell == "psi"
                    ? std::nullopt

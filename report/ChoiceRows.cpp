@@ -59,6 +59,15 @@ std::variant<ChoiceTrial, std::string> ChoiceRow(const std::vector<std::string>&
                                           "staircase '%1' where the procedure is %2 (above or "
                                           "below in a staircase, empty otherwise)"),
                           {trial.Staircase, trial.Procedure});
+    // The stopping rule belongs to a staircase, whose every row states it.
+    const bool stopStated = !cell("stop_reversals").empty() && !cell("stop_max_trials").empty();
+    const bool stopEmpty = cell("stop_reversals").empty() && cell("stop_max_trials").empty();
+    if (trial.Procedure == "staircase" ? !stopStated : !stopEmpty)
+        return text::Fill(text::translate("ptalvik-report",
+                                          "stop_reversals '%1' and stop_max_trials '%2' where "
+                                          "the procedure is %3 (both given in a staircase, both "
+                                          "empty otherwise)"),
+                          {cell("stop_reversals"), cell("stop_max_trials"), trial.Procedure});
     trial.Cells = cells;
     return trial;
 }

@@ -1,6 +1,7 @@
 #include "ChoiceSummary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -227,7 +228,7 @@ double IllusionPercent(double referenceDiameter, double pse) {
 }
 
 double Jnd(Sigmoid function, double sigma) {
-    return sigma * SigmoidQuartile(function);
+    return std::abs(sigma) * SigmoidQuartile(function);
 }
 
 namespace {

@@ -54,7 +54,7 @@ struct ChoiceGroupSummary {
 
 // Figures of a fit a reader asks for: the PSE as a diameter and as the
 // illusion (the reference's diameter minus the matched one, in percent of
-// the reference's), the JND as sigma F^-1(0.75).
+// the reference's), the JND as |sigma| F^-1(0.75).
 double MatchedDiameter(double referenceDiameter, double pse);
 double IllusionPercent(double referenceDiameter, double pse);
 double Jnd(Sigmoid function, double sigma);

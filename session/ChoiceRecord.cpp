@@ -55,6 +55,10 @@ std::string FormatChoiceRow(const ChoiceRecord& answer) {
         set("psi_pse_low", Decimal(answer.Estimate->Low));
         set("psi_pse_high", Decimal(answer.Estimate->High));
     }
+    if (answer.StopReversals)
+        set("stop_reversals", std::to_string(*answer.StopReversals));
+    if (answer.StopMaxTrials)
+        set("stop_max_trials", std::to_string(*answer.StopMaxTrials));
     std::vector<std::string> all(cells.begin(), cells.end());
     all.insert(all.end(), answer.DesignCells.begin(), answer.DesignCells.end());
     if (answer.ViewingDistanceCm)

@@ -14,7 +14,7 @@ struct ChoiceRecord {
     std::string Participant;
     std::string Session;
     int Trial = 0;
-    bool Practice = false; // before the procedure, and none of its trials
+    bool Practice = false;                           // before the procedure, and none of its trials
     std::chrono::system_clock::time_point StartedAt; // the trial drawn
     std::int64_t ResponseMs = 0;                     // from then to the answer
     std::int32_t ClientWidth = 0;
@@ -34,6 +34,9 @@ struct ChoiceRecord {
     std::optional<int> ExposureMs;
     std::optional<std::int64_t> ShownMs;
     std::optional<PseEstimate> Estimate;
+    // A staircase's stopping rule, on each of its rows; none for the others.
+    std::optional<int> StopReversals;
+    std::optional<int> StopMaxTrials;
     std::vector<std::string> DesignCells;
     std::optional<std::string> ViewingDistanceCm;
 };

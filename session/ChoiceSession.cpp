@@ -105,6 +105,10 @@ ChoiceStart ChoiceSession::ChoiceStarted(const TrialStart& start) {
     }
     current_.Staircase = offer.Staircase;
     current_.TestOffset = offer.Offset;
+    if (arm.Kind == ProcedureKind::Staircase) {
+        current_.StopReversals = options_.Choice.Reversals;
+        current_.StopMaxTrials = options_.Choice.MaxTrials;
+    }
     if (options_.Choice.ExposureMs > 0)
         current_.ExposureMs = options_.Choice.ExposureMs;
     if (!options_.ViewingDistanceCm.empty())
@@ -135,15 +139,8 @@ TrialEnd ChoiceSession::Answered(stimulus::Side larger, std::optional<std::int64
     ++answered_;
 
     TrialEnd end;
-    const std::string row = FormatChoiceRow(current_);
-    const std::string why = file_.Append(row);
-    if (why.empty()) {
+    if (refused_.AppendOrKeep(file_, current_.Trial, FormatChoiceRow(current_), end))
         ++recorded_;
-    } else {
-        RefusedRows::Told told = refused_.Refused(current_.Trial, why, row);
-        end.Error = std::move(told.Error);
-        end.ErrorDetails = std::move(told.Details);
-    }
     end.TrialsRecorded = recorded_;
     end.SessionComplete = Finished();
     return end;

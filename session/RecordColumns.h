@@ -66,17 +66,20 @@ constexpr std::size_t ColumnIndex(std::string_view name) {
 // the staircase turned. exposure_ms is the exposure asked for and shown_ms
 // the time the figures were on the screen, both empty without a limit. The
 // psi columns hold the posterior's PSE (as a test offset, px) and its 95 %
-// interval after the answer, empty for the other procedures. A designed
+// interval after the answer, empty for the other procedures. stop_reversals
+// and stop_max_trials are a staircase's stopping rule: each staircase stops
+// at that many reversals, the session at that many trials, whichever comes
+// first; on every row of a staircase and empty for the others. A designed
 // session adds the design's columns, then the viewing distance where given,
 // as an adjustment record does.
-inline constexpr std::array<std::string_view, 25> ChoiceColumns = {
-    "participant",      "session",           "trial",        "practice",
-    "started_at",       "response_ms",       "client_width", "client_height",
-    "screen_dpi",       "mm_per_px",         "platform",     "seed",
-    "version",          "procedure",         "staircase",    "test_offset",
-    "left_diameter_px", "right_diameter_px", "answer",       "reversal",
-    "exposure_ms",      "shown_ms",          "psi_pse",      "psi_pse_low",
-    "psi_pse_high",
+inline constexpr std::array<std::string_view, 27> ChoiceColumns = {
+    "participant",      "session",           "trial",           "practice",
+    "started_at",       "response_ms",       "client_width",    "client_height",
+    "screen_dpi",       "mm_per_px",         "platform",        "seed",
+    "version",          "procedure",         "staircase",       "test_offset",
+    "left_diameter_px", "right_diameter_px", "answer",          "reversal",
+    "exposure_ms",      "shown_ms",          "psi_pse",         "psi_pse_low",
+    "psi_pse_high",     "stop_reversals",    "stop_max_trials",
 };
 
 // The position of a forced-choice column by name.

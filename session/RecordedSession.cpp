@@ -90,15 +90,8 @@ TrialEnd RecordedSession::TrialShown(std::int32_t finalOffset) {
     ended_.push_back(current_);
 
     TrialEnd end;
-    const std::string row = FormatRow(current_);
-    const std::string why = file_.Append(row);
-    if (why.empty()) {
+    if (refused_.AppendOrKeep(file_, current_.Trial, FormatRow(current_), end))
         ++recorded_;
-    } else {
-        RefusedRows::Told told = refused_.Refused(current_.Trial, why, row);
-        end.Error = std::move(told.Error);
-        end.ErrorDetails = std::move(told.Details);
-    }
     end.TrialsRecorded = recorded_;
     end.SessionComplete = options_.Trials > 0 && static_cast<int>(ended_.size()) >= options_.Trials;
     return end;

@@ -83,6 +83,17 @@ std::string RefusedRows::Keep(const std::string& row) {
     return {};
 }
 
+bool RefusedRows::AppendOrKeep(RecordFile& record, int trial, const std::string& row,
+                               TrialEnd& end) {
+    const std::string why = record.Append(row);
+    if (why.empty())
+        return true;
+    Told told = Refused(trial, why, row);
+    end.Error = std::move(told.Error);
+    end.ErrorDetails = std::move(told.Details);
+    return false;
+}
+
 RefusedRows::Told RefusedRows::Refused(int trial, const std::string& why, const std::string& row) {
     const std::string keptNot = Keep(row);
     const std::string number = std::to_string(trial);

@@ -6,6 +6,7 @@
 // same header, appended to and synced as the record is, so that its rows can
 // be merged into the record later; it is named after the record file.
 #include "RecordFile.h"
+#include "TrialEvents.h"
 
 #include <optional>
 #include <string>
@@ -30,6 +31,10 @@ class RefusedRows {
     // `row` of trial `trial` could not be appended to the record, for `why`:
     // it is printed on stderr and kept.
     Told Refused(int trial, const std::string& why, const std::string& row);
+
+    // Appends `row` of trial `trial` to `record`: true when it is there;
+    // otherwise it is kept as Refused keeps it, and `end` tells of it.
+    bool AppendOrKeep(RecordFile& record, int trial, const std::string& row, TrialEnd& end);
 
     // The kept file's path; empty until a row has been kept.
     const std::string& KeptPath() const { return keptPath_; }

@@ -2,6 +2,9 @@
 
 #include "translations/Language.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // QCommandLineParser's messages, as Qt words them, in its context.
@@ -42,6 +45,16 @@ QString ParseError(const QCommandLineParser& parser) {
                 .arg(said.mid(before.size(), said.size() - before.size() - after.size()));
     }
     return said;
+}
+
+std::variant<QStringList, QString> ArgumentsInLanguage(int argc, char* argv[]) {
+    std::vector<std::string> given(argv + 1, argv + argc);
+    if (const QString error = SetUpLanguage(given); !error.isEmpty())
+        return error;
+    QStringList arguments = {QString::fromLocal8Bit(argv[0])};
+    for (const std::string& argument : given)
+        arguments << QString::fromLocal8Bit(argument);
+    return arguments;
 }
 
 QString Quoted(const QString& text) {

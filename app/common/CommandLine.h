@@ -4,8 +4,11 @@
 #include <QCommandLineParser>
 #include <QString>
 
+#include <QStringList>
+
 #include <initializer_list>
 #include <optional>
+#include <variant>
 
 struct HelpRequest {};
 struct VersionRequest {};
@@ -23,6 +26,10 @@ std::optional<UsageError> RepeatedOption(const QCommandLineParser& parser,
 // chosen: Qt's own words, which it says in English before an application
 // (and its translator) exists.
 QString ParseError(const QCommandLineParser& parser);
+
+// The arguments for a program's parser, its own name first, once
+// --language is taken out and obeyed; or what is wrong with the language.
+std::variant<QStringList, QString> ArgumentsInLanguage(int argc, char* argv[]);
 
 // `text` in single quotes, for a message.
 QString Quoted(const QString& text);

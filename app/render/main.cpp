@@ -10,7 +10,6 @@
 #include "session/Design.h"
 #include "session/Manuals.h"
 #include "startup/OffscreenScreens.h"
-#include "translations/Language.h"
 #include "translations/Translate.h"
 
 #include <QFile>
@@ -95,15 +94,11 @@ std::variant<stimulus::FigureDescription, QString> FigureOf(const RenderRequest&
 
 int main(int argc, char* argv[]) {
     platform::UseConsole();
-    std::vector<std::string> given(argv + 1, argv + argc);
-    const QString languageError = SetUpLanguage(given);
+    const auto arguments = ArgumentsInLanguage(argc, argv);
     const QString seeHelp = QString::fromStdString(text::translate("ptalvik", " (see --help)"));
-    if (!languageError.isEmpty())
-        return Fail(languageError + seeHelp, 2);
-    QStringList arguments = {QString::fromLocal8Bit(argv[0])};
-    for (const std::string& argument : given)
-        arguments << QString::fromLocal8Bit(argument);
-    const RenderCommand command = ParseRenderArguments(arguments);
+    if (const auto* error = std::get_if<QString>(&arguments))
+        return Fail(*error + seeHelp, 2);
+    const RenderCommand command = ParseRenderArguments(std::get<QStringList>(arguments));
     if (const auto* error = std::get_if<UsageError>(&command))
         return Fail(error->Message + seeHelp, 2);
     if (std::holds_alternative<HelpRequest>(command)) {

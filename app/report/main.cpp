@@ -3,7 +3,6 @@
 #include "ReportOptions.h"
 #include "ReportRun.h"
 #include "platform/Platform.h"
-#include "translations/Language.h"
 #include "translations/Translate.h"
 
 #include <cstdio>
@@ -20,13 +19,10 @@ int Refuse(const QString& message) {
 
 int main(int argc, char* argv[]) {
     platform::UseConsole();
-    std::vector<std::string> given(argv + 1, argv + argc);
-    if (const QString error = SetUpLanguage(given); !error.isEmpty())
-        return Refuse(error);
-    QStringList arguments = {QString::fromLocal8Bit(argv[0])};
-    for (const std::string& argument : given)
-        arguments << QString::fromLocal8Bit(argument);
-    const ReportCommand command = ParseReportArguments(arguments);
+    const auto arguments = ArgumentsInLanguage(argc, argv);
+    if (const auto* error = std::get_if<QString>(&arguments))
+        return Refuse(*error);
+    const ReportCommand command = ParseReportArguments(std::get<QStringList>(arguments));
     if (const auto* error = std::get_if<UsageError>(&command))
         return Refuse(error->Message);
     if (std::holds_alternative<HelpRequest>(command)) {

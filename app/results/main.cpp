@@ -40,13 +40,10 @@ int RunWindow(const ResultsRequest& request, char* programName) {
 
 int main(int argc, char* argv[]) {
     platform::UseConsole();
-    std::vector<std::string> given(argv + 1, argv + argc);
-    if (const QString error = SetUpLanguage(given); !error.isEmpty())
-        return Refuse(error);
-    QStringList arguments = {QString::fromLocal8Bit(argv[0])};
-    for (const std::string& argument : given)
-        arguments << QString::fromLocal8Bit(argument);
-    const ResultsCommand command = ParseResultsArguments(arguments);
+    const auto arguments = ArgumentsInLanguage(argc, argv);
+    if (const auto* error = std::get_if<QString>(&arguments))
+        return Refuse(*error);
+    const ResultsCommand command = ParseResultsArguments(std::get<QStringList>(arguments));
     if (const auto* error = std::get_if<UsageError>(&command))
         return Refuse(error->Message);
     if (std::holds_alternative<HelpRequest>(command)) {

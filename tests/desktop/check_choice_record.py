@@ -27,8 +27,10 @@ COLUMNS = [
     "participant", "session", "trial", "practice", "started_at", "response_ms", "client_width",
     "client_height", "screen_dpi", "mm_per_px", "platform", "seed", "version", "procedure",
     "staircase", "test_offset", "left_diameter_px", "right_diameter_px", "answer", "reversal",
-    "exposure_ms", "shown_ms", "psi_pse", "psi_pse_low", "psi_pse_high",
+    "exposure_ms", "shown_ms", "psi_pse", "psi_pse_low", "psi_pse_high", "stop_reversals",
+    "stop_max_trials",
 ]
+STOP = ["stop_reversals", "stop_max_trials"]
 
 
 def fail(message):
@@ -170,6 +172,14 @@ def empty(frame, names):
             fail(f"{name} is not empty: {list(frame[name])}")
 
 
+def check_stop(row, reversals, most):
+    """A staircase's row states the stopping rule it was given."""
+    got = (row["stop_reversals"], row["stop_max_trials"])
+    if got != (int(reversals), int(most)):
+        fail(f"trial {row['trial']}: stop_reversals, stop_max_trials {got}, "
+             f"not {(int(reversals), int(most))}")
+
+
 def check_design(frame, answers, seed, levels, repeat, steps, reversals, most, *conditions):
     """A designed session: CONDITION:PROCEDURE:BASE_RADIUS for each
     condition in the design's order, each answer OFFSET:KEY:CONDITION."""
@@ -202,6 +212,10 @@ def check_design(frame, answers, seed, levels, repeat, steps, reversals, most, *
             fail(f"trial {row['trial']}: condition {row['condition']}, not {chosen.name}")
         if row["procedure"] != chosen.kind:
             fail(f"trial {row['trial']}: procedure {row['procedure']}, not {chosen.kind}")
+        if chosen.kind == "staircase":
+            check_stop(row, reversals, most)
+        elif not (row[STOP].isna().all()):
+            fail(f"trial {row['trial']}: a stopping rule in {chosen.kind}: {list(row[STOP])}")
         return chosen
 
     larger = [key == "Left" for _, key, _ in answers]
@@ -238,7 +252,7 @@ def main(record, kind, base, *rest):
         replay(frame, [constant], first, larger)
         if set(frame["procedure"]) != {"constant"}:
             fail("procedure")
-        empty(frame, ["staircase", "psi_pse", "psi_pse_low", "psi_pse_high"])
+        empty(frame, ["staircase", "psi_pse", "psi_pse_low", "psi_pse_high"] + STOP)
         if set(frame["seed"]) != {seed}:
             fail(f"seed {set(frame['seed'])}")
         if kind == "constant":
@@ -262,6 +276,8 @@ def main(record, kind, base, *rest):
         if set(frame["procedure"]) != {"staircase"}:
             fail("procedure")
         empty(frame, ["exposure_ms", "shown_ms", "psi_pse", "psi_pse_low", "psi_pse_high"])
+        for _, row in frame.iterrows():
+            check_stop(row, args[3], args[4])
     elif kind == "psi":
         trials, lowest, highest = (int(v) for v in args)
         if len(frame) != trials or not all(lowest <= o <= highest for o in offsets):
@@ -274,7 +290,7 @@ def main(record, kind, base, *rest):
         widths = list(frame["psi_pse_high"] - frame["psi_pse_low"])
         if not widths[-1] < widths[0]:
             fail(f"the interval did not narrow: {widths}")
-        empty(frame, ["staircase", "exposure_ms", "shown_ms"])
+        empty(frame, ["staircase", "exposure_ms", "shown_ms"] + STOP)
     else:
         fail(f"no such kind {kind}")
 

@@ -5,7 +5,7 @@ from record_fixture import DEFAULT_FIGURE, DESIGN_COLUMNS
 COLUMNS = ("participant,session,trial,practice,started_at,response_ms,client_width,"
            "client_height,screen_dpi,mm_per_px,platform,seed,version,procedure,staircase,"
            "test_offset,left_diameter_px,right_diameter_px,answer,reversal,exposure_ms,"
-           "shown_ms,psi_pse,psi_pse_low,psi_pse_high").split(",")
+           "shown_ms,psi_pse,psi_pse_low,psi_pse_high,stop_reversals,stop_max_trials").split(",")
 
 
 def header(designed=False):
@@ -13,9 +13,11 @@ def header(designed=False):
 
 
 def row(participant, trial, offset, larger, base=58, procedure="constant", staircase="",
-        reversal=0, session="", practice=0, condition=None, reference_left=False, psi=None):
+        reversal=0, session="", practice=0, condition=None, reference_left=False, psi=None,
+        stop=(8, 100)):
     """One answer: `larger` says the adjustable circle looked larger. The
-    adjustable circle stands on the left unless the reference does."""
+    adjustable circle stands on the left unless the reference does; `stop`
+    is a staircase's reversals and most trials."""
     adjustable, reference = 2 * (base + offset), 2 * base
     left, right = (reference, adjustable) if reference_left else (adjustable, reference)
     answer = "left" if larger != reference_left else "right"
@@ -23,6 +25,7 @@ def row(participant, trial, offset, larger, base=58, procedure="constant", stair
     cells = [participant, session, trial, practice, f"2027-01-03T21:00:{trial % 60:02d}.250Z",
              900 + 11 * trial, 1920, 1080, 96, "0.2646", "xcb", 7, "1.0", procedure, staircase,
              offset, left, right, answer, reversal, "", ""] + psi_cells
+    cells += list(stop) if procedure == "staircase" else ["", ""]
     line = ",".join(str(c) for c in cells)
     if condition is not None:
         figure = DEFAULT_FIGURE.replace("right", "left", 1) if reference_left else DEFAULT_FIGURE

@@ -149,6 +149,16 @@ def check_bootstrap(files):
         sys.exit("the same seed gave other figures")
     if run("--bootstrap", "499", "--bootstrap-seed", "2", files[0]).stdout == first:
         sys.exit("another seed gave the same intervals")
+    # Answers that fall as the test offset grows (keys taken the wrong way
+    # round), three at each level: sigma is below zero. A JND is a distance,
+    # so it and its interval stay above zero.
+    weak = choice.write(f"{os.path.dirname(files[0])}/weak.csv",
+                        choice.constant_rows("P08", [(-4, 3), (0, 2), (4, 1)], trials=3))
+    loose = json.loads(run("--bootstrap", "499", "--format", "json", weak).stdout)
+    group = loose["forced_choice"]["participants"][0]
+    low, high = group["jnd_ci95_low_px"], group["jnd_ci95_high_px"]  # high: none where unbounded
+    if low is None or not 0 <= low <= group["jnd_px"] or high is not None and high < low:
+        sys.exit(f"the JND and its interval of a weak fit: {group}")
     none = json.loads(run("--bootstrap", "0", "--format", "json", files[0]).stdout)
     group = none["forced_choice"]["participants"][0]
     if group["pse_ci95_low_px"] is not None or group["pse_px"] is None:
@@ -158,6 +168,10 @@ def check_bootstrap(files):
 def refusals(d):
     good = choice.constant_rows("P09", [(-3, 2), (0, 3), (3, 4)], trials=4)
     other = adjustment.row("P09", 99, 110, right=116)
+
+    def stair(stop):
+        return choice.row("P09", 1, 4, True, procedure="staircase", staircase="above", stop=stop)
+
     cases = [
         ("an answer that is neither side", [good[0].replace(",left,", ",up,")],
          "column 19 (answer): 'up' is not right or left"),
@@ -167,6 +181,14 @@ def refusals(d):
          "test_offset -4 does not match the diameters"),
         ("a staircase row of constant stimuli", [good[0].replace(",constant,,", ",constant,above,")],
          "staircase 'above' where the procedure is constant"),
+        ("a stopping rule in constant stimuli", [good[0].rstrip("\n")[:-2] + ",8,100\n"],
+         "stop_reversals '8' and stop_max_trials '100' where the procedure is constant"),
+        ("a staircase without its stopping rule", [stair(("", "100"))],
+         "stop_reversals '' and stop_max_trials '100' where the procedure is staircase"),
+        ("a stopping rule that is no number", [stair(("8.5", "100"))],
+         "column 26 (stop_reversals): '8.5' is neither empty nor a whole number of 1 or more"),
+        ("a stopping rule of no trials", [stair(("8", "0"))],
+         "column 27 (stop_max_trials): '0' is neither empty nor a whole number of 1 or more"),
         ("an adjustment row in a forced-choice record", [good[0], other],
          ":3: a row of an adjustment record in a forced-choice record"),
     ]

@@ -115,6 +115,9 @@ class ChoiceSessionTest : public QObject {
             const bool ring = Cell(row, "condition") == "rings";
             QCOMPARE(Cell(row, "procedure"),
                      ring ? QStringLiteral("staircase") : QStringLiteral("constant"));
+            // Only the staircase's rows state its stopping rule.
+            QCOMPARE(Cell(row, "stop_reversals"), ring ? QStringLiteral("2") : QString());
+            QCOMPARE(Cell(row, "stop_max_trials"), ring ? QStringLiteral("20") : QString());
             // The adjustable figure stands on the right where the reference is left.
             const int adjustable = 2 * (50 + Cell(row, "test_offset").toInt());
             QCOMPARE(Cell(row, ring ? "right_diameter_px" : "left_diameter_px").toInt(),
