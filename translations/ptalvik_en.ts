@@ -2443,6 +2443,14 @@ Method comparison: the PSE by adjustment (the mean of the trials) and by forced 
 Method comparison: the PSE by adjustment (the mean of the trials) and by forced choice (fitted over the sessions), as the matched diameter and as the illusion:
 </translation>
     </message>
+    <message>
+        <source>is neither empty nor a whole number of 1 or more</source>
+        <translation>is neither empty nor a whole number of 1 or more</translation>
+    </message>
+    <message>
+        <source>stop_reversals &apos;%1&apos; and stop_max_trials &apos;%2&apos; where the procedure is %3 (both given in a staircase, both empty otherwise)</source>
+        <translation>stop_reversals &apos;%1&apos; and stop_max_trials &apos;%2&apos; where the procedure is %3 (both given in a staircase, both empty otherwise)</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-results</name>

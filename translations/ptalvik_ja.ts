@@ -2446,6 +2446,14 @@ Method comparison: the PSE by adjustment (the mean of the trials) and by forced 
 方法の比較: 調整法（試行の平均）と強制選択（セッション全体に当てはめ）による PSE を、一致させた直径と錯視量で示します:
 </translation>
     </message>
+    <message>
+        <source>is neither empty nor a whole number of 1 or more</source>
+        <translation>が空でも 1 以上の整数でもありません</translation>
+    </message>
+    <message>
+        <source>stop_reversals &apos;%1&apos; and stop_max_trials &apos;%2&apos; where the procedure is %3 (both given in a staircase, both empty otherwise)</source>
+        <translation>手続きが %3 なのに stop_reversals が &apos;%1&apos;、stop_max_trials が &apos;%2&apos; です（階段法では両方とも値があり、それ以外では両方とも空）</translation>
+    </message>
 </context>
 <context>
     <name>ptalvik-results</name>

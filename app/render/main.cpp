@@ -10,6 +10,7 @@
 #include "session/Design.h"
 #include "session/Manuals.h"
 #include "startup/OffscreenScreens.h"
+#include "translations/Language.h"
 #include "translations/Translate.h"
 
 #include <QFile>
