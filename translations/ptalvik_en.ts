@@ -806,10 +806,6 @@
         <translation>Reversals of each staircase</translation>
     </message>
     <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
         <source>Reversals of each staircase: message</source>
         <translation>Reversals of each staircase: message</translation>
     </message>
@@ -822,10 +818,6 @@
         <translation>Most trials of the staircases</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>Most trials of the staircases: message</source>
         <translation>Most trials of the staircases: message</translation>
     </message>
@@ -836,10 +828,6 @@
     <message>
         <source>Blank between trials in milliseconds</source>
         <translation>Blank between trials in milliseconds</translation>
-    </message>
-    <message>
-        <source>500</source>
-        <translation>500</translation>
     </message>
     <message>
         <source>Blank between trials in milliseconds: message</source>
@@ -2454,6 +2442,14 @@ Method comparison: the PSE by adjustment (the mean of the trials) and by forced 
         <translation>
 Method comparison: the PSE by adjustment (the mean of the trials) and by forced choice (fitted over the sessions), as the matched diameter and as the illusion:
 </translation>
+    </message>
+    <message>
+        <source>is neither empty nor a whole number of 1 or more</source>
+        <translation>is neither empty nor a whole number of 1 or more</translation>
+    </message>
+    <message>
+        <source>stop_reversals &apos;%1&apos; and stop_max_trials &apos;%2&apos; where the procedure is %3 (both given in a staircase, both empty otherwise)</source>
+        <translation>stop_reversals &apos;%1&apos; and stop_max_trials &apos;%2&apos; where the procedure is %3 (both given in a staircase, both empty otherwise)</translation>
     </message>
 </context>
 <context>

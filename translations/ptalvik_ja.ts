@@ -806,10 +806,6 @@
         <translation>各階段の反転数</translation>
     </message>
     <message>
-        <source>8</source>
-        <translation>8</translation>
-    </message>
-    <message>
         <source>Reversals of each staircase: message</source>
         <translation>各階段の反転数: メッセージ</translation>
     </message>
@@ -822,10 +818,6 @@
         <translation>階段法の最大試行数</translation>
     </message>
     <message>
-        <source>100</source>
-        <translation>100</translation>
-    </message>
-    <message>
         <source>Most trials of the staircases: message</source>
         <translation>階段法の最大試行数: メッセージ</translation>
     </message>
@@ -836,10 +828,6 @@
     <message>
         <source>Blank between trials in milliseconds</source>
         <translation>試行間の空白（ミリ秒）</translation>
-    </message>
-    <message>
-        <source>500</source>
-        <translation>500</translation>
     </message>
     <message>
         <source>Blank between trials in milliseconds: message</source>
@@ -2457,6 +2445,14 @@ Method comparison: the PSE by adjustment (the mean of the trials) and by forced 
         <translation>
 方法の比較: 調整法（試行の平均）と強制選択（セッション全体に当てはめ）による PSE を、一致させた直径と錯視量で示します:
 </translation>
+    </message>
+    <message>
+        <source>is neither empty nor a whole number of 1 or more</source>
+        <translation>が空でも 1 以上の整数でもありません</translation>
+    </message>
+    <message>
+        <source>stop_reversals &apos;%1&apos; and stop_max_trials &apos;%2&apos; where the procedure is %3 (both given in a staircase, both empty otherwise)</source>
+        <translation>手続きが %3 なのに stop_reversals が &apos;%1&apos;、stop_max_trials が &apos;%2&apos; です（階段法では両方とも値があり、それ以外では両方とも空）</translation>
     </message>
 </context>
 <context>
