@@ -117,4 +117,5 @@ bash tests/desktop/desktop_test.sh record_wine "$emulated/ptalvik" "$native/app/
   "$native/tests/scene_diff" "$emulated/ptalvik-report" $plot_probe
 
 echo "== ptalvik.exe --session-dialog under wine on X, openbox: a session set up in the dialog =="
-bash tests/desktop/session_dialog_test.sh wine "$build/app/ptalvik.exe"
+bash tests/desktop/session_dialog_test.sh wine "$build/app/ptalvik.exe" \
+  "$build/app/results/ptalvik-results.exe"

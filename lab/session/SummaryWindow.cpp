@@ -1,5 +1,6 @@
 #include "SummaryWindow.h"
 
+#include "translations/Language.h"
 #include "ui_SummaryWindow.h"
 
 #include <QDir>
@@ -57,8 +58,9 @@ void SummaryWindow::FitText(const QString& summary) {
 
 void SummaryWindow::OpenResults() {
     // An argument list, not a command line: the folder's name is never
-    // read by a shell.
-    if (!QProcess::startDetached(results_, {folder_}))
+    // read by a shell. The results speak the language the session spoke.
+    if (!QProcess::startDetached(results_,
+                                 {QStringLiteral("--language"), ChosenLanguage(), folder_}))
         ui_->resultsMessage->setText(tr("The results window (%1) could not be started.")
                                          .arg(QDir::toNativeSeparators(results_)));
 }

@@ -10,9 +10,10 @@
 #   ja        Japanese, participant 山田 typed as text
 #   constant  English, P01, session A, forced choice by constant stimuli
 #             chosen in the dialog: three levels, answered with Left and Right
-#   wine      as en with PTALVIK a ptalvik.exe under wine, in a wine of the
-#             row's own (WINEPATH naming Qt's DLLs: scripts/test-windows.sh);
-#             the Windows build has no results window, whose button is left
+#   wine      as en with PTALVIK a ptalvik.exe and PTALVIK-RESULTS a
+#             ptalvik-results.exe under wine, in a wine of the row's own
+#             (WINEPATH naming Qt's DLLs: scripts/test-windows.sh); the
+#             results window's row read back by OCR
 set -euo pipefail
 export LC_ALL=C.UTF-8 # characters, not bytes, in the participant's name
 
@@ -27,6 +28,7 @@ mkdir -p "$HOME"
 folder=$HOME/Documents/PTalvik
 if [[ $row == wine ]]; then
   cp "$2" "$work/bin/ptalvik.exe"
+  cp "$3" "$work/bin/ptalvik-results.exe"
   printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$work/bin/ptalvik.exe" >"$work/bin/ptalvik"
   chmod +x "$work/bin/ptalvik"
   # A wine of the row's own: its Documents are $HOME (wineboot links them),
@@ -195,8 +197,7 @@ fi
 # (tesseract puts spaces between Japanese characters: they are dropped).
 if [[ $row == wine ]]; then
   recorded="Rows recorded in C:\\users\\$(id -un)\\Documents\\PTalvik\\$name: 3 of 3" ocr=eng
-  # The results button greyed (too pale to be read back), its reason beside it.
-  shown=("Trials: 3" "Rows recorded in" "of 3" "cannot be opened from here")
+  shown=("Trials: 3" "Rows recorded in" "of 3" "Open the results window")
 elif [[ $procedure == constant ]]; then
   recorded="Rows recorded in $record: 3 of 3" ocr=eng
   shown=("Answers: 3" "Rows recorded in" "of 3" "Open the results window")
@@ -218,6 +219,24 @@ for expected in "${shown[@]}"; do
 done
 
 if [[ $row == wine ]]; then
+  # Tab from Close to the results button, Space: the results window on the
+  # folder, found by its title (its process is wine's), the participant's
+  # row read back.
+  press Tab space
+  wine_results() { results=$(xdotool search --onlyvisible --name '^PTalvik Results: ' | head -1) && [[ -n $results ]]; }
+  within 60 wine_results || fail "no results window"
+  reads_row() {
+    shoot
+    geometry "$results"
+    convert "$work/screen.png" -crop "$((ww / 2))x${wh}+${wx}+${wy}" +repage -filter Lanczos \
+      -resize 200% "$work/ocr.png"
+    tesseract "$work/ocr.png" - -l eng --psm 6 2>/dev/null | tr -s ' \n' ' ' >"$work/read.txt"
+    grep -qE "P01 A 3 " "$work/read.txt"
+  }
+  within 20 reads_row || fail "the results window reads: $(cat "$work/read.txt")"
+  keep_shot results
+  xdotool windowactivate --sync "$results" key --delay 40 ctrl+q
+  xdotool windowactivate --sync "$summary"
   press Return # Close
   expect_clean_exit "Close on the summary"
   wineserver -k
@@ -231,7 +250,8 @@ within 30 results_window || fail "no results window"
 results_pid=$(xdotool getwindowpid "$results")
 helpers+=("$results_pid")
 tr '\0' '\n' <"/proc/$results_pid/cmdline" | tail -n +2 >"$work/results_args"
-[[ $(cat "$work/results_args") == "$folder" ]] || fail "ptalvik-results got $(cat "$work/results_args")"
+[[ $(cat "$work/results_args") == $'--language\n'"$language"$'\n'"$folder" ]] ||
+  fail "ptalvik-results got $(cat "$work/results_args")"
 xdotool windowactivate --sync "$summary"
 within 10 focused_on || fail "the summary window did not take the keyboard back"
 press Return # Close

@@ -3,6 +3,7 @@
 // its place) with the folder as one argument whatever its name, and what
 // the window says where there is no results window to start.
 #include "lab/session/SummaryWindow.h"
+#include "translations/Language.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -53,7 +54,8 @@ class SummaryWindowTest : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);
         QFile written(out);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(written.readAll()), folder + u'\n');
+        QCOMPARE(QString::fromUtf8(written.readAll()),
+                 QStringLiteral("--language\n%1\n%2\n").arg(ChosenLanguage(), folder));
         QVERIFY(window.isVisible());
         QTest::keyClick(window.focusWidget(), Qt::Key_Return); // Close, however the focus moved
         QVERIFY(!window.isVisible());
