@@ -197,7 +197,9 @@ fi
 # (tesseract puts spaces between Japanese characters: they are dropped).
 if [[ $row == wine ]]; then
   recorded="Rows recorded in C:\\users\\$(id -un)\\Documents\\PTalvik\\$name: 3 of 3" ocr=eng
-  shown=("Trials: 3" "Rows recorded in" "of 3" "Open the results window")
+  # The button's words in wine's serif face read back poorly: the results
+  # window it opens, below, shows it works.
+  shown=("Trials: 3" "Rows recorded in" "of 3")
 elif [[ $procedure == constant ]]; then
   recorded="Rows recorded in $record: 3 of 3" ocr=eng
   shown=("Answers: 3" "Rows recorded in" "of 3" "Open the results window")
@@ -231,8 +233,11 @@ if [[ $row == wine ]]; then
     convert "$work/screen.png" -crop "$((ww / 2))x${wh}+${wx}+${wy}" +repage -filter Lanczos \
       -resize 200% "$work/ocr.png"
     tesseract "$work/ocr.png" - -l eng --psm 6 2>/dev/null | tr -s ' \n' ' ' >"$work/read.txt"
-    grep -qE "P01 A 3 " "$work/read.txt"
+    grep -qF "A 3 $mean " "$work/read.txt"
   }
+  # The session's row as the report has it: session A, 3 trials, the mean
+  # of the left diameters. (The participant's "P01" reads back as "Pol".)
+  mean=$(awk -F, 'NR > 1 { sum += $9; n++ } END { printf "%.2f", sum / n }' "$record")
   within 20 reads_row || fail "the results window reads: $(cat "$work/read.txt")"
   keep_shot results
   xdotool windowactivate --sync "$results" key --delay 40 ctrl+q
