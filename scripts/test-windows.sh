@@ -118,4 +118,4 @@ bash tests/desktop/desktop_test.sh record_wine "$emulated/ptalvik" "$native/app/
 
 echo "== ptalvik.exe --session-dialog under wine on X, openbox: a session set up in the dialog =="
 bash tests/desktop/session_dialog_test.sh wine "$build/app/ptalvik.exe" \
-  "$build/app/results/ptalvik-results.exe"
+  "$build/app/results/ptalvik-results.exe" "$build/windows/launcher/ptalvik-session.exe"

@@ -5,15 +5,17 @@
 # then the summary window, read back by OCR, the results window opened from
 # it, and the record in the Documents folder. Then Escape on a second
 # dialog, which leaves nothing behind.
-# Usage: session_dialog_test.sh ROW PTALVIK PTALVIK-RESULTS
+# Usage: session_dialog_test.sh ROW PTALVIK PTALVIK-RESULTS [LAUNCHER]
 #   en        English, participant P01, session A
 #   ja        Japanese, participant 山田 typed as text
 #   constant  English, P01, session A, forced choice by constant stimuli
 #             chosen in the dialog: three levels, answered with Left and Right
 #   wine      as en with PTALVIK a ptalvik.exe and PTALVIK-RESULTS a
-#             ptalvik-results.exe under wine, in a wine of the row's own
-#             (WINEPATH naming Qt's DLLs: scripts/test-windows.sh); the
-#             results window's row read back by OCR
+#             ptalvik-results.exe under wine, started through LAUNCHER,
+#             ptalvik-session.exe, as the Start menu's entry starts it, in a
+#             wine of the row's own (WINEPATH naming Qt's DLLs:
+#             scripts/test-windows.sh); the results window's row read back
+#             by OCR
 set -euo pipefail
 export LC_ALL=C.UTF-8 # characters, not bytes, in the participant's name
 
@@ -29,7 +31,8 @@ folder=$HOME/Documents/PTalvik
 if [[ $row == wine ]]; then
   cp "$2" "$work/bin/ptalvik.exe"
   cp "$3" "$work/bin/ptalvik-results.exe"
-  printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$work/bin/ptalvik.exe" >"$work/bin/ptalvik"
+  cp "$4" "$work/bin/ptalvik-session.exe"
+  printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$work/bin/ptalvik-session.exe" >"$work/bin/ptalvik"
   chmod +x "$work/bin/ptalvik"
   # A wine of the row's own: its Documents are $HOME (wineboot links them),
   # its registry (the dialog's settings) starts empty.
@@ -107,6 +110,8 @@ for ((i = 0; i < ${#participant}; i++)); do
 done
 for key in "${keys[@]}"; do xmodmap -e "$key"; done
 program_args=(--session-dialog --language "$language")
+# The Start menu's launcher adds --session-dialog itself.
+[[ $row != wine ]] || program_args=(--language "$language")
 program_out=$work/summary.txt
 "$program" "${program_args[@]}" >"$program_out" 2>"$program_log" &
 app=$!
