@@ -91,10 +91,7 @@ ChoiceStart ChoiceSession::ChoiceStarted(const TrialStart& start) {
     current_.ClientWidth = start.ClientWidth;
     current_.ClientHeight = start.ClientHeight;
     current_.ScreenDpi = start.Screen.Dpi;
-    current_.MmPerPixel = start.Screen.MmPerPixel;
-    if (options_.ScreenWidthMm > 0)
-        current_.MmPerPixel =
-            start.Screen.WidthPx > 0 ? options_.ScreenWidthMm / start.Screen.WidthPx : 0;
+    current_.MmPerPixel = MmPerPixel(start.Screen, options_.ScreenWidthMm);
     current_.Platform = start.Screen.Platform;
     current_.Seed = seed_;
     current_.Version = version_;

@@ -43,11 +43,7 @@ std::int32_t RecordedSession::TrialStarted(const TrialStart& start) {
     current_.ClientWidth = start.ClientWidth;
     current_.ClientHeight = start.ClientHeight;
     current_.ScreenDpi = start.Screen.Dpi;
-    current_.MmPerPixel = start.Screen.MmPerPixel;
-    // A width measured by hand replaces the one the screen reports.
-    if (options_.ScreenWidthMm > 0)
-        current_.MmPerPixel =
-            start.Screen.WidthPx > 0 ? options_.ScreenWidthMm / start.Screen.WidthPx : 0;
+    current_.MmPerPixel = MmPerPixel(start.Screen, options_.ScreenWidthMm);
     current_.Platform = start.Screen.Platform;
     current_.Seed = options_.Seed;
     current_.Version = version_;

@@ -16,6 +16,14 @@ struct ScreenFacts {
     std::string Platform;  // "xcb", "wayland", ...
 };
 
+// The millimetres per pixel a record holds: a screen width measured by hand
+// (above 0) replaces the one the screen reports.
+inline double MmPerPixel(const ScreenFacts& screen, double screenWidthMm) {
+    if (screenWidthMm <= 0)
+        return screen.MmPerPixel;
+    return screen.WidthPx > 0 ? screenWidthMm / screen.WidthPx : 0;
+}
+
 struct TrialStart {
     std::int32_t ClientWidth = 0;
     std::int32_t ClientHeight = 0;
