@@ -1,5 +1,7 @@
 #include "BackingStorePresenter.h"
 
+#include "platform/Platform.h"
+
 #include <QCoreApplication>
 #include <QPaintEngine>
 #include <QPainter>
@@ -45,6 +47,11 @@ void BackingStorePresenter::Show(const QImage&, const QRegion& region) {
 
 void BackingStorePresenter::ShowNow() {
     QCoreApplication::sendPostedEvents(&window_, QEvent::UpdateRequest);
+}
+
+void BackingStorePresenter::WaitShown() {
+    ShowNow(); // a repaint still posted has not reached the window system
+    platform::AwaitDrawn();
 }
 
 void BackingStorePresenter::Paint(QPainter& painter, const QImage& image, const QRegion& region) {

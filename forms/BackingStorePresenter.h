@@ -14,6 +14,9 @@ class BackingStorePresenter final : public Presenter {
     void Show(const QImage& image, const QRegion& region) override;
     // Delivers the repaint Show asked for; Qt paints the controls in it too.
     void ShowNow() override;
+    // The repaint delivered, then whatever the platform can tell of the
+    // window system having drawn it (platform/Platform.h).
+    void WaitShown() override;
     void Paint(QPainter& painter, const QImage& image, const QRegion& region) override;
 
   private:

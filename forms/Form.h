@@ -44,6 +44,9 @@ class TForm : public QWidget, public TPersistent {
     void SetWindowState(TWindowState state);
     // Paints whatever awaits painting before it returns.
     void Update();
+    // As Update, and returns once the window system has drawn it, as far as
+    // it tells: a round trip to it, for where a timed exposure starts or ends.
+    void UpdateDrawn();
     void Close() { close(); }
     // Shows the window at its place and takes the keyboard.
     void Show();

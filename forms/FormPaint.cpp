@@ -51,6 +51,11 @@ void TForm::Update() {
     presenter_->ShowNow();
 }
 
+void TForm::UpdateDrawn() {
+    Update();
+    presenter_->WaitShown();
+}
+
 void TForm::UsePresenter() {
     QWindow* window = windowHandle();
     if (!window || window->winId() == presentedWindow_)

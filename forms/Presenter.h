@@ -30,6 +30,10 @@ class Presenter {
     }
     // Brings what Show was given to the screen before it returns.
     virtual void ShowNow() = 0;
+    // As ShowNow, and returns once the window system has drawn it, as far
+    // as it tells: a timed exposure counts from there. Costs a round trip
+    // to the window system where there is one.
+    virtual void WaitShown() = 0;
     // The window's paint event: paints `region` of `image` with `painter`.
     virtual void Paint(QPainter& painter, const QImage& image, const QRegion& region) = 0;
 };

@@ -16,6 +16,11 @@ namespace platform {
 // PTALVIK_PRESENTER=backingstore in the environment asks for `backingStore`.
 std::unique_ptr<Presenter> NewPresenter(QWidget& window, std::unique_ptr<Presenter> backingStore);
 
+// Returns once the window system has drawn what the toolkit has sent it,
+// as far as the system tells a program (X11: the server has executed it;
+// Windows: GDI has executed the calls it batched).
+void AwaitDrawn();
+
 // Whether someone will answer the window's requests to be maximized.
 bool HasWindowManager();
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <windows.h>
 
 #include <optional>
 
@@ -14,6 +15,13 @@ namespace platform {
 
 std::unique_ptr<Presenter> NewPresenter(QWidget&, std::unique_ptr<Presenter> backingStore) {
     return backingStore;
+}
+
+// Qt's backing store blits on this thread, and GDI may hold the blit in the
+// thread's batch. What the desktop's compositor then does with the window
+// no call tells without waiting for its next frame (DwmFlush).
+void AwaitDrawn() {
+    GdiFlush();
 }
 
 bool HasWindowManager() {

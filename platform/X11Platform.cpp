@@ -2,6 +2,7 @@
 // window, the window-manager probe, fontconfig.
 #include "platform/Platform.h"
 
+#include "x11/ServerDone.h"
 #include "x11/WindowManager.h"
 #include "x11/XShmPresenter.h"
 
@@ -22,6 +23,10 @@ std::unique_ptr<Presenter> NewPresenter(QWidget& window, std::unique_ptr<Present
     if (BackingStoreAsked() || !window.windowHandle())
         return backingStore;
     return XShmPresenter::For(window, std::move(backingStore));
+}
+
+void AwaitDrawn() {
+    AwaitToolkitServer();
 }
 
 bool HasWindowManager() {

@@ -19,7 +19,7 @@ enum class ChoiceState { Waiting, Answering, Between, Over };
 ChoiceState State = ChoiceState::Waiting;
 
 ReferenceSnapshot ChoiceReference;
-QElapsedTimer SinceShown;            // from the trial's first frame on the screen
+QElapsedTimer SinceShown;            // from the trial's first frame drawn on the screen
 std::optional<std::int64_t> ShownMs; // once an exposure has ended
 int Answered = 0;
 QTimer* ExposureTimer = nullptr;
@@ -61,11 +61,16 @@ void TForm1::StartChoiceTrial() {
                    QSize(ClientWidth(), ClientHeight()), 2 * ExitButton->Width(), RadiusOffset,
                    ChoiceInstructionLine());
     PlaceAnswerButtons();
-    Update();
+    const int exposure = ChoiceSessionEvents->Timing().ExposureMs;
+    // A timed exposure counts from the figures drawn, not sent: a server
+    // slow to draw would otherwise shorten it unrecorded.
+    if (exposure > 0)
+        UpdateDrawn();
+    else
+        Update();
     SinceShown.start();
     ShownMs.reset();
     State = ChoiceState::Answering;
-    const int exposure = ChoiceSessionEvents->Timing().ExposureMs;
     if (exposure > 0) {
         if (!ExposureTimer) {
             ExposureTimer = new QTimer(this);
@@ -100,7 +105,7 @@ void TForm1::EndExposure() {
         return;
     // The instruction line stays: the answer is still to be given.
     WhiteGround(Canvas->TextHeight(ChoiceInstructionLine()));
-    Update();
+    UpdateDrawn();
     ShownMs = SinceShown.elapsed();
 }
 

@@ -3,6 +3,7 @@
 #include "CanvasWindow.h"
 #include "ExposeWatch.h"
 #include "Populate.h"
+#include "ServerDone.h"
 #include "raster/PaintedPoints.h"
 
 #include <QGuiApplication>
@@ -295,6 +296,11 @@ void XShmPresenter::DrawPoints(const PaintedPoints& painted, const QRect& box) {
 void XShmPresenter::ShowNow() {
     if (delegated_)
         backingStore_->ShowNow();
+}
+
+void XShmPresenter::WaitShown() {
+    ShowNow();
+    AwaitServer(connection_);
 }
 
 void XShmPresenter::Paint(QPainter& painter, const QImage& image, const QRegion& region) {

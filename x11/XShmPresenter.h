@@ -50,6 +50,9 @@ class XShmPresenter final : public Presenter {
     // the backing store for want of a window to put it in is painted now.
     // What lies under the controls waits for Qt's next pass, with them.
     void ShowNow() override;
+    // The backing store's part goes out on the same connection as the
+    // puts: one round trip covers both.
+    void WaitShown() override;
     // The form's paint event, under the controls: paints into the backing
     // store.
     void Paint(QPainter& painter, const QImage& image, const QRegion& region) override;
