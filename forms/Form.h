@@ -47,6 +47,10 @@ class TForm : public QWidget, public TPersistent {
     // As Update, and returns once the window system has drawn it, as far as
     // it tells: a round trip to it, for where a timed exposure starts or ends.
     void UpdateDrawn();
+    // Paints the controls' changes now, ahead of the canvas's next frame:
+    // a presenter of its own puts a frame before Qt's next pass paints the
+    // controls in it. What the canvas has drawn so far goes with them.
+    void PaintControls();
     void Close() { close(); }
     // Shows the window at its place and takes the keyboard.
     void Show();

@@ -56,6 +56,10 @@ void TForm::UpdateDrawn() {
     presenter_->WaitShown();
 }
 
+void TForm::PaintControls() {
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+}
+
 void TForm::UsePresenter() {
     QWindow* window = windowHandle();
     if (!window || window->winId() == presentedWindow_)

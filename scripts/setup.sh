@@ -34,6 +34,8 @@ package=(dpkg-dev file)
 x_server=(xvfb xauth xdotool x11-utils)
 test=(
   x11-xserver-utils openbox weston
+  # The order of the requests a program sends its X server, read as it sends them.
+  xtrace
   imagemagick desktop-file-utils
   clang-14 libclang-rt-14-dev
   fontconfig fonts-dejavu-core

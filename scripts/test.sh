@@ -24,9 +24,8 @@ ctest() { OMP_THREAD_LIMIT=1 command ctest "$@"; }
 # (scripts/package.sh alone leaves the tests out of it: ask for them back.)
 scripts/release-build.sh build-pkg -DBUILD_TESTING=ON
 # A test that fails is run a second time, and fails the stage only if it
-# fails again: a forced-choice trial now and then shows without its answer
-# buttons (a fault still open, see docs/forced-choice.md), and the desktop
-# rows' timings stretch while every core runs a test.
+# fails again: the desktop rows' timings stretch while every core runs a
+# test (weston's most of all). Its first failure stays in the log.
 ctest --test-dir build-pkg --output-on-failure --no-tests=error -j"$jobs" --repeat until-pass:2
 
 echo "== the same tests under ASan and UBSan =="

@@ -57,10 +57,14 @@ void TForm1::StartChoiceTrial() {
             text::translate("ptalvik", "The session cannot go on: %1"), {start.Refusal}));
     }
     RadiusOffset = start.Offset;
+    // The buttons reach the screen ahead of the figures they answer, on the
+    // blank ground still there: with the figures, in Qt's next pass, they
+    // would come after them.
+    PlaceAnswerButtons();
+    PaintControls();
     DrawTrialScene(*Canvas, ChoiceReference, *TrialFigure, layout,
                    QSize(ClientWidth(), ClientHeight()), 2 * ExitButton->Width(), RadiusOffset,
                    ChoiceInstructionLine());
-    PlaceAnswerButtons();
     const int exposure = ChoiceSessionEvents->Timing().ExposureMs;
     // A timed exposure counts from the figures drawn, not sent: a server
     // slow to draw would otherwise shorten it unrecorded.

@@ -16,6 +16,8 @@
 #   design     a design of two conditions, one of constant stimuli and one a
 #              staircase, their trials interleaved from the seed
 #   kill       SIGKILL after three answers: the three rows stay whole
+#   order      the program's requests, read through xtrace: each trial's
+#              answer buttons drawn before its figures
 #   refusals   a level too small for this screen refused in a box, nothing
 #              recorded; a forced-choice session refused on an adjustment
 #              record and the reverse, and a bad level, each before any file
@@ -118,11 +120,13 @@ shows_instruction_alone() {
 }
 
 # Waits for trial TRIAL, checks its screen against ptalvik-render's, and
-# sets `measured` and `key` as the observer reads and answers it.
+# sets `measured` and `key` as the observer reads and answers it. The
+# screenshot checked is the one the observer read, the first to show the
+# figures: the buttons that answer them must be on the screen already.
 await_trial() {
   local trial=$1
   within 10 observe "$trial" || fail "trial $trial never appeared"
-  within 5 matches_scene "$measured" || {
+  matches_scene "$measured" || {
     cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-failed.png" 2>/dev/null || true
     fail "trial $trial: not ptalvik-render's scene at offset $measured (differing boxes:" \
       "$("$scene_diff" "$work/screen.png" 0 0 "$work/scene$measured.png" | tr '\n' ';'))"
@@ -342,6 +346,27 @@ END
     wait "$app" 2>/dev/null || true
     app=
     check_record constant "$base" 2 -4,0,4 3 partial
+    ;;
+  order)
+    # The program alone talks to the X server through xtrace, on a display
+    # number far above those the tests' servers take; the keys, the mouse
+    # and the screenshots go to the server itself.
+    fake=$((500 + $$ % 400))
+    [[ ! -e /tmp/.X11-unix/X$fake ]] || fail "display :$fake is taken"
+    start_helper xtrace xtrace -n -m 10000 -d "$DISPLAY" -D ":$fake" -o "$work/trace.txt" -k
+    within 5 test -e "/tmp/.X11-unix/X$fake" || fail "xtrace did not start"
+    real_program=$program
+    program=env
+    program_args=(DISPLAY=":$fake" "$real_program" --record "$record" --participant P01
+      --session A --procedure constant --levels -4,0,4 --seed 2 --blank-ms 300)
+    program_out=$work/summary.txt
+    start_program
+    program=$real_program
+    press Return # GO
+    for trial in 1 2 3; do answer_trial "$trial"; done
+    end_session
+    /usr/bin/python3 "$here/check_button_order.py" "$work/trace.txt" 3 ||
+      fail "the answer buttons came after the figures"
     ;;
   refusals)
     # Bad levels: refused before any file is made.
