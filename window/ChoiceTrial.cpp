@@ -34,18 +34,8 @@ void TForm1::ResetChoiceTrials() {
 }
 
 void TForm1::StartChoiceTrial() {
-    GOButton->SetVisible(false); // the focus goes to the form, where the arrows arrive
-    MsgLabel->SetVisible(false);
-    SetWindowState(wsMaximized);
-    ExitButton->SetTop(0);
-    ExitButton->SetLeft(0);
-    Update();
-
-    TrialFigure = &ChoiceSessionEvents->NextFigure();
-    const stimulus::Layout layout =
-        stimulus::ComputeLayout(*TrialFigure, ClientWidth(), ClientHeight());
-    StoreLayout(layout);
-    Canvas->Font.Height = layout.TextHeight;
+    ClearForTrial();
+    const stimulus::Layout layout = LayOutTrial(ChoiceSessionEvents->NextFigure());
     const session::ChoiceStart start = ChoiceSessionEvents->ChoiceStarted(
         {ClientWidth(), ClientHeight(), BaseRadius, stimulus::LowestRadiusOffset(layout),
          RadiusOffset, ScreenFactsOf(*this)});

@@ -93,18 +93,9 @@ void TForm1::GOButtonClick(TObject*) {
     }
     ShowButton->SetEnabled(true);
     ShowButton->SetVisible(true);
-    GOButton->SetVisible(false); // the focus goes to the form, where N and M arrive
-    SetWindowState(wsMaximized);
-    ExitButton->SetTop(0);
-    ExitButton->SetLeft(0);
-    MsgLabel->SetVisible(false);
-    Update();
-
-    TrialFigure = SessionEvents ? &SessionEvents->NextFigure() : &stimulus::DefaultFigure();
+    ClearForTrial();
     const stimulus::Layout layout =
-        stimulus::ComputeLayout(*TrialFigure, ClientWidth(), ClientHeight());
-    StoreLayout(layout);
-    Canvas->Font.Height = layout.TextHeight;
+        LayOutTrial(SessionEvents ? SessionEvents->NextFigure() : stimulus::DefaultFigure());
     ShowButton->SetTop(0);
     ShowButton->SetLeft(Canvas->TextWidth(InstructionLine()) + 2 * ExitButton->Width());
     // An offset left from a larger screen may not fit this one.
@@ -116,6 +107,23 @@ void TForm1::GOButtonClick(TObject*) {
     DrawTrialScene(*Canvas, Reference, *TrialFigure, layout, QSize(ClientWidth(), ClientHeight()),
                    2 * ExitButton->Width(), RadiusOffset);
     Adjusting = true;
+}
+
+void TForm1::ClearForTrial() {
+    GOButton->SetVisible(false); // the focus goes to the form, where the keys arrive
+    SetWindowState(wsMaximized);
+    ExitButton->SetTop(0);
+    ExitButton->SetLeft(0);
+    MsgLabel->SetVisible(false);
+    Update();
+}
+
+stimulus::Layout TForm1::LayOutTrial(const stimulus::FigureDescription& figure) {
+    TrialFigure = &figure;
+    const stimulus::Layout layout = stimulus::ComputeLayout(figure, ClientWidth(), ClientHeight());
+    StoreLayout(layout);
+    Canvas->Font.Height = layout.TextHeight;
+    return layout;
 }
 
 void TForm1::FormKeyPress(TObject*, char& Key) {

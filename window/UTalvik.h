@@ -34,6 +34,11 @@ class TForm1 : public TForm {
     TForm1();
 
   private:
+    // How every trial starts, adjustment or forced choice: GO and the
+    // message gone, the window maximized, Exit top left; then `figure` laid
+    // out for the client size in force, and kept as the trial's.
+    void ClearForTrial();
+    stimulus::Layout LayOutTrial(const stimulus::FigureDescription& figure);
     void RedrawAdjustableFigure(std::int32_t NewOffset);
     void TellSessionOfShow();
     // ChoiceTrial.cpp: the trials of a forced-choice session.
