@@ -351,8 +351,14 @@ END
     # The program alone talks to the X server through xtrace, on a display
     # number far above those the tests' servers take; the keys, the mouse
     # and the screenshots go to the server itself.
-    fake=$((500 + $$ % 400))
-    [[ ! -e /tmp/.X11-unix/X$fake ]] || fail "display :$fake is taken"
+    # xtrace leaves its socket behind when it is stopped: the row takes the
+    # first number without one, from a start of its own, and removes its
+    # socket at the end.
+    fake=
+    for n in $(seq $((500 + $$ % 400)) 999); do
+      [[ -e /tmp/.X11-unix/X$n ]] || { fake=$n && break; }
+    done
+    [[ -n $fake ]] || fail "no free display number for xtrace"
     start_helper xtrace xtrace -n -m 10000 -d "$DISPLAY" -D ":$fake" -o "$work/trace.txt" -k
     within 5 test -e "/tmp/.X11-unix/X$fake" || fail "xtrace did not start"
     real_program=$program
@@ -367,6 +373,7 @@ END
     end_session
     /usr/bin/python3 "$here/check_button_order.py" "$work/trace.txt" 3 ||
       fail "the answer buttons came after the figures"
+    kill "${helpers[-1]}" && rm -f "/tmp/.X11-unix/X$fake"
     ;;
   refusals)
     # Bad levels: refused before any file is made.
