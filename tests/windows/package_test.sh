@@ -34,7 +34,9 @@ traces() {
   done
 }
 
-wine cmd /c exit 2>/dev/null || fail "wine does not run"
+# The first run makes the fresh prefix. It once failed in CI unexplained:
+# what wine says goes into a log, which a failure shows.
+wine cmd /c exit 2>"$work/first-run.log" || fail "wine does not run"
 traces >"$work/before"
 ! grep -q "PTalvik$" "$work/before" || fail "PTalvik is installed already"
 
