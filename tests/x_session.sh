@@ -55,6 +55,12 @@ start_xvfb() {
 
 screen_is() { [[ $(xdotool getdisplaygeometry 2>/dev/null) == "${1/x/ }" ]]; }
 
+# Keys as a person types them, one after another.
+press() { xdotool key --delay 40 "$@"; }
+# A file's name as a Windows program under wine is given it; empty where
+# wine cannot say.
+windows_path() { winepath -w "$1" 2>/dev/null; }
+
 # Runs a helper (a window manager, a compositor) in the background until the
 # test ends; its output goes to NAME.log.
 start_helper() {

@@ -162,6 +162,15 @@ def check_named_keyed_reachable(window, where, keyless=()):
     return controls
 
 
+def escape_closes(program, what):
+    """Escape closes WHAT, and with it the program, within 10 s."""
+    xdotool("key", "Escape")
+    try:
+        program.wait(10)
+    except subprocess.TimeoutExpired:
+        fail(f"Escape leaves {what} open")
+
+
 def check_dialog_in_japanese(environment):
     """Every control named in Japanese, with its key and reached by Tab."""
     program = start([ptalvik, "--session-dialog", "--language", "ja"],
@@ -176,11 +185,7 @@ def check_dialog_in_japanese(environment):
     english = [acc.name for acc in controls if acc.name.isascii() and acc.name != "PTalvik"]
     if english:
         fail(f"the Japanese dialog's controls named in English: {english}")
-    xdotool("key", "Escape")
-    try:
-        program.wait(10)
-    except subprocess.TimeoutExpired:
-        fail("Escape leaves the Japanese dialog open")
+    escape_closes(program, "the Japanese dialog")
     print("atspi_test: the session dialog in Japanese: named, keys and Tab: passed")
 
 
@@ -238,11 +243,7 @@ def check_dialog(environment):
 
     check_named_keyed_reachable(dialog, "the session dialog")
     check_procedure_key(dialog)
-    xdotool("key", "Escape")
-    try:
-        program.wait(10)
-    except subprocess.TimeoutExpired:
-        fail("Escape leaves the dialog open")
+    escape_closes(program, "the dialog")
     print("atspi_test: the session dialog: fields named and read, keys and Tab: passed")
 
 

@@ -38,7 +38,6 @@ observer_seed=17 pse=1.5 sigma=2.5 # the simulated observer's
 export PTALVIK_LANGUAGE=en
 
 shoot() { import -window root "$work/screen.png"; }
-press() { xdotool key --delay 40 "$@"; }
 rows_in() { [[ -f $record ]] && (($(wc -l <"$record") == $1 + 1)); }
 
 # The client area fills the screen: no window manager frames it.

@@ -168,7 +168,6 @@ shows_waiting() {
 # --- the trial, the same on every desktop ------------------------------------
 
 client=client_x
-press() { xdotool key --delay 40 "$@"; }
 
 size_is_not() {
   "$client"

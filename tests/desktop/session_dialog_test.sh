@@ -53,7 +53,6 @@ case $row in
   *) fail "no row $row" ;;
 esac
 
-press() { xdotool key --delay 40 "$@"; }
 shoot() { import -window root "$work/screen.png"; }
 keep_shot() { cp "$work/screen.png" "${TMPDIR:-/tmp}/$test_name-$1.png" 2>/dev/null || true; }
 

@@ -35,7 +35,6 @@ export PTALVIK_LANGUAGE=en
 export XDG_DATA_HOME=$work/data
 kept_folder=$XDG_DATA_HOME/PTalvik/ptalvik/unrecorded
 
-press() { xdotool key --delay 40 "$@"; }
 lines_in() { [[ -f $1 ]] && (($(wc -l <"$1") == $2)); }
 
 start_recording() {

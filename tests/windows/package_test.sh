@@ -21,7 +21,6 @@ unset WINEPATH QT_PLUGIN_PATH QT_QPA_PLATFORM_PLUGIN_PATH
 drive_c=${WINEPREFIX:-$HOME/.wine}/drive_c
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\PTalvik'
 
-windows_path() { winepath -w "$1" 2>/dev/null; }
 no_cr() { tr -d '\r'; }
 # Every file and folder where an installer leaves things, and the registry
 # keys this one writes.

@@ -15,8 +15,6 @@ program_log=$work/ptalvik.log
 export WINEDEBUG=${WINEDEBUG:--all} PTALVIK_LANGUAGE=en
 [[ -n ${DISPLAY:-} ]] || fail "no X server to run the window on"
 
-windows_path() { winepath -w "$1" 2>/dev/null; }
-press() { xdotool key --delay 40 "$@"; }
 lines_in() { [[ -f $1 ]] && (($(wc -l <"$1") == $2)); }
 window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 focus() { xdotool search --onlyvisible --name "^$1\$" | head -1 | xargs -I{} xdotool windowfocus --sync {}; }

@@ -36,7 +36,6 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # A server that outlives each program spares every start wine's own start.
 wineserver -p 10 2>/dev/null || true # (unless one runs already)
 
-windows_path() { winepath -w "$1" 2>/dev/null; }
 # The tests' texts compare lines; the console runtime ends them in CR LF.
 no_cr() { tr -d '\r'; }
 
